@@ -1,0 +1,215 @@
+#pragma once
+// The running game: every scene object, the clock, delayed calls, the frame loop, scene
+// changes and the engine subsystems. Several games may exist (tests start fresh ones); the
+// one whose frame runs is Game::current(), and the managers' Instance() look there.
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/object_id.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/subsystem.h"
+
+namespace kh {
+
+class Game {
+public:
+    Game();
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    /// The game being run (the latest made current, or the latest created).
+    static Game* current();
+    void makeCurrent();
+
+    Log& log() { return log_; }
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Random& random() { return random_; }
+
+    // ---- objects ----
+    /// A new active object at the scene root, or under `parent`.
+    SceneObject* createObject(std::string name, SceneObject* parent = nullptr);
+    SceneObject* resolve(ObjectId id) const;
+    Component* resolve(ComponentHandle h) const;
+    /// Destroys an object and everything below it at the end of the frame.
+    void destroy(SceneObject* object);
+    /// Keeps a root object (and its children) alive across scene loads.
+    void dontDestroyOnLoad(SceneObject* object);
+    /// A deep copy named "<name>(Clone)", placed under `parent` (default: the scene root),
+    /// references inside the copied tree pointing at the copies.
+    SceneObject* clone(const SceneObject& source, SceneObject* parent = nullptr);
+    /// A copy of the stored template `name` (data/templates), or nullptr with a log line.
+    SceneObject* instantiateTemplate(std::string_view name, SceneObject* parent = nullptr);
+
+    /// Scene roots first, then the objects that survive scene loads.
+    std::vector<SceneObject*> roots() const;
+    /// An active object by path ("Items/bucket") or by name anywhere; nullptr when none.
+    SceneObject* find(std::string_view nameOrPath) const;
+    /// Like find, inactive objects included.
+    SceneObject* findIncludingInactive(std::string_view nameOrPath) const;
+    SceneObject* findWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+    /// The first component of class T in the scene (active objects, enabled or not).
+    template <class T>
+    T* findComponent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> findComponents(bool includeInactive = false) const;
+    /// Every object, depth first, inactive ones too.
+    void forEachObject(const std::function<void(SceneObject&)>& fn) const;
+
+    // ---- building (scene loads, template instances, clones) ----
+    /// While building, new components get no notices; endBuild delivers onCreate / onEnable to
+    /// everything built, in tree order, once the whole tree and its references exist.
+    void beginBuild();
+    void endBuild();
+    bool building() const { return buildDepth_ > 0; }
+
+    // ---- scenes ----
+    using SceneLoader = std::function<bool(Game&, const std::string& sceneName)>;
+    using SceneCheck = std::function<bool(const std::string& sceneName)>;
+    using TemplateLoader = std::function<SceneObject*(Game&, std::string_view name, SceneObject* parent)>;
+    void setSceneLoader(SceneLoader load, SceneCheck exists);
+    void setTemplateLoader(TemplateLoader load) { templateLoader_ = std::move(load); }
+    bool sceneExists(const std::string& name) const;
+    /// Requests a scene change; it takes effect after the current frame.
+    void loadScene(const std::string& name);
+    /// Replaces the scene now (start-up and tests); false when it could not be loaded.
+    bool loadSceneNow(const std::string& name);
+    const std::string& activeSceneName() const { return activeScene_; }
+    const std::string& pendingSceneName() const { return pendingScene_; }
+    /// Sets the active scene's name for a scene built by hand (tests, demo scenes).
+    void setActiveSceneName(std::string name) { activeScene_ = std::move(name); }
+
+    // ---- frame ----
+    /// Runs one frame of `unscaledDelta` seconds.
+    void frame(float unscaledDelta);
+    /// Asks the program to end after this frame.
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // ---- delayed calls (see Component::invoke) ----
+    void schedule(Component& c, std::string_view method, float delay, float interval);
+    void cancelScheduled(const Component& c, std::string_view method = {});
+    bool isScheduled(const Component& c, std::string_view method) const;
+    size_t scheduledCount() const { return delayed_.size(); }
+
+    // ---- subsystems and services ----
+    template <class S>
+    S* addSubsystem(std::unique_ptr<S> s);
+    template <class S>
+    S* subsystem() const;
+    /// Any shared service by type (the preference store, the sound library, ...).
+    template <class T>
+    void provide(std::shared_ptr<T> service) {
+        services_[std::type_index(typeid(T))] = std::move(service);
+    }
+    template <class T>
+    T* service() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    struct Slot {
+        std::unique_ptr<SceneObject> object;
+        uint32_t generation = 1;
+    };
+    struct DelayedCall {
+        ComponentHandle target;
+        std::string method;
+        double due = 0;
+        float interval = -1;  // < 0: once
+        uint64_t seq = 0;
+    };
+
+    void registerComponent(Component* c);
+    void notifyCreated(SceneObject& root);
+    void deliverEnable(Component& c);
+    void deliverDisable(Component& c);
+    void runStarts();
+    void runUpdates();
+    void runPhysics();
+    void runDelayedCalls();
+    void cancelScheduledHandle(ComponentHandle h);
+    void processDestroyed();
+    void applyPendingScene();
+    void freeObject(SceneObject* o);
+    void unloadScene();
+    SceneObject* findIn(std::string_view nameOrPath, bool includeInactive) const;
+    SceneObject* cloneTree(const SceneObject& src, SceneObject* parent, std::map<ObjectId, ObjectId>& map,
+                           std::vector<std::pair<Component*, const Component*>>& comps);
+
+    Log log_;
+    Clock clock_;
+    Random random_;
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<SceneObject*> sceneRoots_;
+    std::vector<SceneObject*> persistentRoots_;
+    std::vector<Component*> components_;        // every live component, in creation order
+    std::vector<SceneObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::vector<DelayedCall> delayed_;
+    uint64_t delayedSeq_ = 0;
+    uint64_t nextSerial_ = 1;
+    int buildDepth_ = 0;
+    std::vector<SceneObject*> builtRoots_;
+    double physicsAccumulator_ = 0;
+    std::string activeScene_;
+    std::string pendingScene_;
+    bool quitRequested_ = false;
+    SceneLoader sceneLoader_;
+    SceneCheck sceneCheck_;
+    TemplateLoader templateLoader_;
+    std::vector<std::unique_ptr<Subsystem>> subsystems_;
+    std::map<std::type_index, std::shared_ptr<void>> services_;
+};
+
+template <class S>
+S* Game::addSubsystem(std::unique_ptr<S> s) {
+    S* raw = s.get();
+    subsystems_.push_back(std::move(s));
+    std::stable_sort(subsystems_.begin(), subsystems_.end(),
+                     [](const auto& a, const auto& b) { return a->order() < b->order(); });
+    return raw;
+}
+
+template <class S>
+S* Game::subsystem() const {
+    for (auto& s : subsystems_)
+        if (auto* t = dynamic_cast<S*>(s.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+T* Game::findComponent(bool includeInactive) const {
+    for (auto* c : components_)
+        if (!c->destroyed())
+            if (auto* t = dynamic_cast<T*>(c))
+                if (includeInactive || c->object().activeInHierarchy()) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Game::findComponents(bool includeInactive) const {
+    std::vector<T*> out;
+    for (auto* c : components_)
+        if (!c->destroyed())
+            if (auto* t = dynamic_cast<T*>(c))
+                if (includeInactive || c->object().activeInHierarchy()) out.push_back(t);
+    return out;
+}
+
+}  // namespace kh

@@ -1,0 +1,213 @@
+#pragma once
+// The reflection registry: per component class, what scene data and by-name calls may reach.
+//
+// Each class declares it once, beside the class, in a static describe():
+//
+//   void Exit::describe(TypeBuilder<Exit>& t) {
+//       t.field("isTouchToOpen", &Exit::isTouchToOpen);
+//       t.method("openDelayed_1", &Exit::openDelayed_1);
+//       t.message("OnTouchClick", &Exit::OnTouchClick);
+//   }
+//   KH_COMPONENT(Exit)          // in exit.cpp
+//
+// Base classes that share fields write `template <class D> static void describeBase(TypeBuilder<D>&)`.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/arg.h"
+#include "engine/core/field_codec.h"
+
+namespace kh {
+
+class Component;
+class SceneObject;
+
+struct FieldInfo {
+    std::string name;
+    std::string typeName;
+    std::function<bool(Component&, const SceneNode&, LoadContext&)> read;
+    std::function<void(Component& dst, const Component& src, const ObjectRemap&)> copy;
+    std::function<std::string(const Component&)> write;
+};
+
+struct MethodInfo {
+    std::string name;
+    ArgKind argKind = ArgKind::None;   // the one parameter, if any
+    bool isMessage = false;            // declared as a message handler
+    std::function<CallResult(Component&, const Arg&)> invoke;
+};
+
+struct TypeInfo {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> create;
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+
+    const FieldInfo* field(std::string_view n) const;
+    const MethodInfo* method(std::string_view n) const;
+    /// Whether a component is of this class (or derives from it).
+    std::function<bool(const Component*)> isInstance;
+};
+
+class TypeRegistry {
+public:
+    static TypeRegistry& instance();
+    const TypeInfo* find(std::string_view name) const;
+    TypeInfo& add(std::string name);
+    std::vector<const TypeInfo*> all() const;
+
+private:
+    std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> types_;
+};
+
+/// Converts a call argument to a parameter type; false when it does not fit.
+namespace arg_detail {
+template <class P>
+struct ParamTraits;
+template <>
+struct ParamTraits<bool> { static constexpr ArgKind kind = ArgKind::Bool; };
+template <>
+struct ParamTraits<int> { static constexpr ArgKind kind = ArgKind::Int; };
+template <>
+struct ParamTraits<float> { static constexpr ArgKind kind = ArgKind::Float; };
+template <>
+struct ParamTraits<std::string> { static constexpr ArgKind kind = ArgKind::String; };
+template <>
+struct ParamTraits<Vec2> { static constexpr ArgKind kind = ArgKind::Vec2; };
+template <>
+struct ParamTraits<Vec3> { static constexpr ArgKind kind = ArgKind::Vec3; };
+template <>
+struct ParamTraits<SceneObject*> { static constexpr ArgKind kind = ArgKind::Object; };
+
+bool convert(const Arg& a, bool& out);
+bool convert(const Arg& a, int& out);
+bool convert(const Arg& a, float& out);
+bool convert(const Arg& a, std::string& out);
+bool convert(const Arg& a, Vec2& out);
+bool convert(const Arg& a, Vec3& out);
+bool convert(const Arg& a, SceneObject*& out);
+Component* componentArg(const Arg& a);
+}  // namespace arg_detail
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    /// A scene-set field: a plain data member.
+    template <class F, class C>
+    TypeBuilder& field(const char* name, F C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        FieldInfo f;
+        f.name = name;
+        f.typeName = FieldCodec<F>::typeName();
+        f.read = [member](Component& c, const SceneNode& n, LoadContext& ctx) {
+            return FieldCodec<F>::read(n, static_cast<T&>(c).*member, ctx);
+        };
+        f.copy = [member](Component& d, const Component& s, const ObjectRemap& remap) {
+            copyFieldValue(static_cast<T&>(d).*member, static_cast<const T&>(s).*member, remap);
+        };
+        f.write = [member](const Component& c) { return FieldCodec<F>::write(static_cast<const T&>(c).*member); };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// A by-name method with no argument or one (bool, int, float, string, 2D/3D point,
+    /// scene object, component). Any return value is ignored by by-name calls.
+    template <class R, class C>
+    TypeBuilder& method(const char* name, R (C::*fn)()) {
+        static_assert(std::is_base_of_v<C, T>);
+        MethodInfo m;
+        m.name = name;
+        m.argKind = ArgKind::None;
+        m.invoke = [fn](Component& c, const Arg&) {
+            (static_cast<T&>(c).*fn)();
+            return CallResult::Ok;
+        };
+        addMethod(std::move(m));
+        return *this;
+    }
+
+    template <class R, class C, class P>
+    TypeBuilder& method(const char* name, R (C::*fn)(P)) {
+        static_assert(std::is_base_of_v<C, T>);
+        using Param = std::remove_cvref_t<P>;
+        MethodInfo m;
+        m.name = name;
+        if constexpr (std::is_pointer_v<Param> && std::is_base_of_v<Component, std::remove_pointer_t<Param>>) {
+            using Wanted = std::remove_pointer_t<Param>;
+            m.argKind = ArgKind::Component;
+            m.invoke = [fn](Component& c, const Arg& a) {
+                auto* target = dynamic_cast<Param>(arg_detail::componentArg(a));
+                if (!target)
+                    if (auto* const* o = std::get_if<SceneObject*>(&a); o && *o) target = (*o)->template get<Wanted>();
+                if (!target) return CallResult::BadArgument;
+                (static_cast<T&>(c).*fn)(target);
+                return CallResult::Ok;
+            };
+        } else {
+            m.argKind = arg_detail::ParamTraits<Param>::kind;
+            m.invoke = [fn](Component& c, const Arg& a) {
+                Param v{};
+                if (!arg_detail::convert(a, v)) return CallResult::BadArgument;
+                (static_cast<T&>(c).*fn)(v);
+                return CallResult::Ok;
+            };
+        }
+        addMethod(std::move(m));
+        return *this;
+    }
+
+    /// A message handler ("OnTouchDown", "OnTriggerEnter", ...): a by-name method that named
+    /// messages reach. A handler without a parameter also answers messages that carry one.
+    template <class F>
+    TypeBuilder& message(const char* name, F fn) {
+        method(name, fn);
+        info_.methods.back().isMessage = true;
+        return *this;
+    }
+
+private:
+    void addMethod(MethodInfo m) {
+        for (auto& existing : info_.methods)
+            if (existing.name == m.name) {  // a derived class overrides a base method of that name
+                existing = std::move(m);
+                return;
+            }
+        info_.methods.push_back(std::move(m));
+    }
+    TypeInfo& info_;
+};
+
+/// The registered type of T (set up by KH_COMPONENT).
+template <class T>
+struct TypeOf {
+    static inline const TypeInfo* info = nullptr;
+};
+template <class T>
+const TypeInfo& typeOf() {
+    return *TypeOf<T>::info;
+}
+
+template <class T>
+const TypeInfo& registerComponentType(const char* name) {
+    TypeInfo& info = TypeRegistry::instance().add(name);
+    info.create = [] { return std::unique_ptr<Component>(new T()); };
+    info.isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+    TypeBuilder<T> builder(info);
+    T::describe(builder);
+    TypeOf<T>::info = &info;
+    return info;
+}
+
+#define KH_COMPONENT(T)                                                                      \
+    namespace {                                                                             \
+    [[maybe_unused]] const ::kh::TypeInfo& kh_registered_##T = ::kh::registerComponentType<T>(#T); \
+    }
+
+}  // namespace kh

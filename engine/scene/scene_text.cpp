@@ -1,0 +1,185 @@
+#include "engine/scene/scene_text.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace kh {
+
+namespace {
+
+class Parser {
+public:
+    Parser(std::string_view text, const std::string& file) : text_(text), file_(file) {}
+
+    SceneTextResult run() {
+        SceneTextResult result;
+        if (text_.size() > kMaxSceneTextBytes) {
+            result.error = file_ + ":1: file is larger than " + std::to_string(kMaxSceneTextBytes) + " bytes";
+            return result;
+        }
+        if (text_.size() >= 3 && text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;  // byte order mark
+        if (!parseBlock(result.statements, 0, false)) result.error = error_;
+        return result;
+    }
+
+private:
+    bool fail(const std::string& msg) {
+        if (error_.empty()) error_ = file_ + ":" + std::to_string(line_) + ": " + msg;
+        return false;
+    }
+
+    // Skips spaces, tabs and comments; stops at a line break (which ends a statement).
+    void skipBlanks() {
+        while (pos_ < text_.size()) {
+            char c = text_[pos_];
+            if (c == ' ' || c == '\t' || c == '\r') {
+                ++pos_;
+            } else if (c == '/' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '/') {
+                while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+            } else {
+                break;
+            }
+        }
+    }
+    void skipBlanksAndBreaks() {
+        for (;;) {
+            skipBlanks();
+            if (pos_ < text_.size() && (text_[pos_] == '\n' || text_[pos_] == ';')) {
+                if (text_[pos_] == '\n') ++line_;
+                ++pos_;
+            } else {
+                return;
+            }
+        }
+    }
+
+    static bool isWordChar(unsigned char c) {
+        return c >= 0x80 || std::isalnum(c) || c == '_' || c == '-' || c == '+' || c == '.' || c == '#' ||
+               c == '/' || c == '@' || c == ':' || c == '(' || c == ')' || c == '!' || c == '*' || c == '%' ||
+               c == '=' || c == '<' || c == '>' || c == '?' || c == '&' || c == ',' || c == '\'';
+    }
+
+    bool parseToken(Token& t, int depth) {
+        if (depth > kMaxSceneNesting) return fail("lists are nested too deeply");
+        t.line = line_;
+        char c = text_[pos_];
+        if (c == '"') return parseString(t);
+        if (c == '[') {
+            ++pos_;
+            t.kind = Token::Kind::List;
+            for (;;) {
+                // lists may span lines
+                for (;;) {
+                    skipBlanks();
+                    if (pos_ < text_.size() && text_[pos_] == '\n') {
+                        ++line_;
+                        ++pos_;
+                    } else {
+                        break;
+                    }
+                }
+                if (pos_ >= text_.size()) return fail("list is not closed with ]");
+                if (text_[pos_] == ']') {
+                    ++pos_;
+                    return true;
+                }
+                if (text_[pos_] == ';' || text_[pos_] == '{' || text_[pos_] == '}')
+                    return fail(std::string("unexpected '") + text_[pos_] + "' in a list");
+                Token item;
+                if (!parseToken(item, depth + 1)) return false;
+                t.items.push_back(std::move(item));
+            }
+        }
+        size_t start = pos_;
+        while (pos_ < text_.size() && isWordChar(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+        if (pos_ == start) return fail(std::string("unexpected character '") + c + "'");
+        t.text = std::string(text_.substr(start, pos_ - start));
+        double v = 0;
+        const char* b = t.text.data();
+        const char* e = b + t.text.size();
+        if (*b == '+') ++b;
+        auto [p, ec] = std::from_chars(b, e, v);
+        if (ec == std::errc() && p == e && b != e) {
+            t.kind = Token::Kind::Number;
+            t.number = v;
+        } else {
+            t.kind = Token::Kind::Word;
+        }
+        return true;
+    }
+
+    bool parseString(Token& t) {
+        ++pos_;
+        t.kind = Token::Kind::String;
+        while (pos_ < text_.size()) {
+            char c = text_[pos_++];
+            if (c == '"') return true;
+            if (c == '\n') return fail("string is not closed before the end of the line");
+            if (c == '\\') {
+                if (pos_ >= text_.size()) break;
+                char e = text_[pos_++];
+                switch (e) {
+                    case 'n': t.text += '\n'; break;
+                    case 't': t.text += '\t'; break;
+                    case '"': t.text += '"'; break;
+                    case '\\': t.text += '\\'; break;
+                    default: return fail(std::string("unknown escape \\") + e + " in a string");
+                }
+            } else {
+                t.text += c;
+            }
+        }
+        return fail("string is not closed");
+    }
+
+    // Statements until '}' (inBlock) or the end of the text.
+    bool parseBlock(std::vector<SceneNode>& out, int depth, bool inBlock) {
+        if (depth > kMaxSceneNesting) return fail("blocks are nested too deeply");
+        for (;;) {
+            skipBlanksAndBreaks();
+            if (pos_ >= text_.size()) return inBlock ? fail("block is not closed with }") : true;
+            char c = text_[pos_];
+            if (c == '}') {
+                if (!inBlock) return fail("'}' without a block to close");
+                ++pos_;
+                return true;
+            }
+            SceneNode node;
+            node.line = line_;
+            Token head;
+            if (!parseToken(head, depth)) return false;
+            if (head.kind == Token::Kind::List) return fail("a statement cannot start with a list");
+            node.head = head.text;
+            for (;;) {
+                skipBlanks();
+                if (pos_ >= text_.size()) break;
+                char d = text_[pos_];
+                if (d == '\n' || d == ';' || d == '}') break;
+                if (d == '{') {
+                    ++pos_;
+                    node.hasBlock = true;
+                    if (!parseBlock(node.children, depth + 1, true)) return false;
+                    break;
+                }
+                Token arg;
+                if (!parseToken(arg, depth)) return false;
+                node.args.push_back(std::move(arg));
+            }
+            out.push_back(std::move(node));
+        }
+    }
+
+    std::string_view text_;
+    std::string file_;
+    size_t pos_ = 0;
+    int line_ = 1;
+    std::string error_;
+};
+
+}  // namespace
+
+SceneTextResult parseSceneText(std::string_view text, const std::string& fileName) {
+    return Parser(text, fileName).run();
+}
+
+}  // namespace kh
