@@ -113,7 +113,7 @@ std::optional<Color> parseHexColor(std::string_view text);
 
 // ---- enumerations -------------------------------------------------------------------
 // Declare the names of an enum's values (0, 1, 2 ... in order) once, beside the enum:
-//   KH_ENUM_NAMES(DragAxis, "None", "X", "Y");
+//   KH_ENUM_NAMES(DragAxis, "None", "X", "Y");   // inside namespace kh
 // Scene data may then give a value by name or by number.
 template <class E>
 struct EnumNames {
@@ -121,7 +121,7 @@ struct EnumNames {
 };
 #define KH_ENUM_NAMES(E, ...)                                                 \
     template <>                                                               \
-    struct kh::EnumNames<E> {                                                 \
+    struct EnumNames<E> {                                                     \
         static constexpr bool declared = true;                                \
         static constexpr const char* names[] = {__VA_ARGS__};                 \
         static constexpr int count = sizeof(names) / sizeof(names[0]);        \

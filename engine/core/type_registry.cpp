@@ -79,6 +79,13 @@ bool convert(const Arg& a, SceneObject*& out) {
     if (std::holds_alternative<std::monostate>(a)) return out = nullptr, true;
     return false;
 }
+Component* firstComponent(SceneObject* o, bool (*accept)(Component*)) {
+    if (!o) return nullptr;
+    for (auto& c : o->components())
+        if (!c->destroyed() && accept(c.get())) return c.get();
+    return nullptr;
+}
+
 Component* componentArg(const Arg& a) {
     if (auto* c = std::get_if<Component*>(&a)) return *c;
     return nullptr;

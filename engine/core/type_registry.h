@@ -92,6 +92,8 @@ bool convert(const Arg& a, Vec2& out);
 bool convert(const Arg& a, Vec3& out);
 bool convert(const Arg& a, SceneObject*& out);
 Component* componentArg(const Arg& a);
+/// The first component on `o` that `accept` takes (nullptr when none).
+Component* firstComponent(SceneObject* o, bool (*accept)(Component*));
 }  // namespace arg_detail
 
 template <class T>
@@ -145,7 +147,9 @@ public:
             m.invoke = [fn](Component& c, const Arg& a) {
                 auto* target = dynamic_cast<Param>(arg_detail::componentArg(a));
                 if (!target)
-                    if (auto* const* o = std::get_if<SceneObject*>(&a); o && *o) target = (*o)->template get<Wanted>();
+                    if (auto* const* o = std::get_if<SceneObject*>(&a); o && *o)
+                        target = dynamic_cast<Param>(arg_detail::firstComponent(
+                            *o, [](Component* x) { return dynamic_cast<Wanted*>(x) != nullptr; }));
                 if (!target) return CallResult::BadArgument;
                 (static_cast<T&>(c).*fn)(target);
                 return CallResult::Ok;

@@ -52,13 +52,14 @@ public:
     }
 
     void resolveLater(int line, std::string path, std::function<void(ObjectId)> done) override {
-        fixups_.push_back({line, file_, objectPath_, component_, field_, scope_, std::move(path), std::move(done), {}, {}});
+        fixups_.push_back({line, file_, objectPath_, component_, field_, scope_, scopeName(), std::move(path),
+                           std::move(done), {}, {}});
     }
 
     void resolveComponentLater(int line, std::string path, std::function<bool(Component*)> isWanted,
                                std::function<void(ComponentHandle)> done) override {
-        Fixup f{line, file_, objectPath_, component_, field_, scope_, std::move(path), {}, std::move(isWanted),
-                std::move(done)};
+        Fixup f{line, file_, objectPath_, component_, field_, scope_, scopeName(), std::move(path), {},
+                std::move(isWanted), std::move(done)};
         fixups_.push_back(std::move(f));
     }
 
@@ -98,7 +99,7 @@ public:
                     path = path.substr(0, at);
                 }
             }
-            SceneObject* o = find(path, f.scope.get());
+            SceneObject* o = find(path, f.scope.get(), f.scopeName);
             if (!o) {
                 error(f.line, "no object \"" + path + "\" in the scene");
                 continue;
@@ -132,15 +133,26 @@ private:
         int line;
         std::string file, objectPath, component, field;
         ObjectRef scope;
+        std::string scopeName;  // the instance root's name when the reference was read
         std::string path;
         std::function<void(ObjectId)> objectDone;
         std::function<bool(Component*)> isWanted;
         std::function<void(ComponentHandle)> componentDone;
     };
 
-    SceneObject* find(const std::string& path, SceneObject* scope) {
-        if (scope)
+    std::string scopeName() const {
+        SceneObject* s = scope_.get();
+        return s ? s->name() : std::string();
+    }
+
+    SceneObject* find(const std::string& path, SceneObject* scope, const std::string& rootName) {
+        if (scope) {
+            // Inside a template the root goes by its name in the template file.
+            if (path == rootName) return scope;
+            if (path.size() > rootName.size() && path.compare(0, rootName.size() + 1, rootName + "/") == 0)
+                if (SceneObject* o = scope->findPath(path.substr(rootName.size() + 1))) return o;
             if (SceneObject* o = scope->findPath(path)) return o;
+        }
         if (SceneObject* o = game_.findIncludingInactive(path)) return o;
         return nullptr;
     }

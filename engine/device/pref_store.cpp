@@ -1,0 +1,366 @@
+#include "engine/device/pref_store.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/core/log.h"
+
+namespace kh {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kHeader = "# keyhole preferences: one key=value a line\n";
+// Our files hold a few hundred short lines; anything far bigger is not ours.
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+
+std::string errnoText(int error) { return std::strerror(error); }
+
+fs::path withSuffix(const fs::path& file, std::string_view suffix) {
+    fs::path result = file;
+    result += std::string(suffix);
+    return result;
+}
+
+fs::path directoryOf(const fs::path& file) {
+    fs::path dir = file.parent_path();
+    return dir.empty() ? fs::path(".") : dir;
+}
+
+// Creates every missing directory of `dir` with mode 0700 (existing ones are left as they are).
+bool makeDirectories(const fs::path& dir, int& error) {
+    fs::path prefix;
+    for (const auto& part : dir) {
+        prefix /= part;
+        if (::mkdir(prefix.c_str(), 0700) == 0) continue;
+        if (errno != EEXIST) {
+            error = errno;
+            return false;
+        }
+        struct stat info {};
+        if (::stat(prefix.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+            error = ENOTDIR;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool syncDirectory(const fs::path& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+enum class FileState { Missing, Unreadable, Damaged, Good };
+
+struct ReadResult {
+    FileState state = FileState::Missing;
+    std::map<std::string, int, std::less<>> values;
+    std::string problem;  // what is wrong, for Unreadable and Damaged
+};
+
+// Every line is blank, a '#' comment or key=integer; the text ends with a newline (a missing
+// last newline means the file was cut short).
+ReadResult parse(std::string_view text) {
+    ReadResult result;
+    result.state = FileState::Damaged;
+    if (text.empty()) {
+        result.problem = "the file is empty";
+        return result;
+    }
+    if (text.back() != '\n') {
+        result.problem = "the file is cut short (no newline at its end)";
+        return result;
+    }
+    int lineNumber = 0;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end + 1);
+        ++lineNumber;
+        if (line.empty() || line.front() == '#') continue;
+        auto fail = [&](const std::string& why) {
+            result.problem = "line " + std::to_string(lineNumber) + ": " + why;
+            return result;
+        };
+        std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) return fail("no '='");
+        std::string_view key = line.substr(0, equals);
+        std::string_view number = line.substr(equals + 1);
+        if (!PrefStore::isValidKey(key)) return fail("not a usable key");
+        int value = 0;
+        auto [rest, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (number.empty() || error != std::errc() || rest != number.data() + number.size())
+            return fail("the value is not an integer");
+        if (!result.values.emplace(std::string(key), value).second)
+            return fail("the key appears twice");
+    }
+    result.state = FileState::Good;
+    return result;
+}
+
+ReadResult readFile(const fs::path& file) {
+    ReadResult result;
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return result;  // a first run: defaults, nothing to report
+        result.state = FileState::Unreadable;
+        result.problem = errnoText(errno);
+        return result;
+    }
+    std::string text;
+    char buffer[8192];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            result.state = FileState::Unreadable;
+            result.problem = errnoText(errno);
+            ::close(fd);
+            return result;
+        }
+        if (got == 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
+        if (text.size() > kMaxFileBytes) {
+            ::close(fd);
+            result.state = FileState::Damaged;
+            result.problem = "the file is larger than 1 MiB";
+            return result;
+        }
+    }
+    ::close(fd);
+    return parse(text);
+}
+
+// "<file>.damaged-<unix time>", with a counter when that name is taken already.
+fs::path asideName(const fs::path& file) {
+    std::string base = ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    fs::path candidate = withSuffix(file, base);
+    for (int n = 1; ::access(candidate.c_str(), F_OK) == 0; ++n)
+        candidate = withSuffix(file, base + "-" + std::to_string(n));
+    return candidate;
+}
+
+}  // namespace
+
+PrefStore PrefStore::inMemory() { return PrefStore(); }
+
+std::optional<std::filesystem::path> PrefStore::defaultFile() {
+    // Relative values are to be ignored by the XDG rules: they would depend on the working folder.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
+        return fs::path(data) / "keyhole" / "prefs.txt";
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+        return fs::path(home) / ".local" / "share" / "keyhole" / "prefs.txt";
+    return std::nullopt;
+}
+
+PrefStore PrefStore::openDefault() {
+    if (auto file = defaultFile()) return open(*file);
+    logLine("Preferences: no data folder (neither XDG_DATA_HOME nor HOME is set); "
+            "preferences are kept in memory for this run");
+    return inMemory();
+}
+
+PrefStore PrefStore::open(const std::filesystem::path& file) {
+    PrefStore store;
+    store.file_ = file;
+    const std::string name = file.string();
+    const fs::path dir = directoryOf(file);
+
+    int error = 0;
+    if (!makeDirectories(dir, error)) {
+        logLine("Preferences: cannot create the folder " + dir.string() + " (" + errnoText(error) +
+                "); preferences are kept in memory for this run");
+        return store;
+    }
+
+    const fs::path lockFile = withSuffix(file, ".lock");
+    int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int why = errno;
+        if (fd >= 0) ::close(fd);
+        // Not ours to write: run on a copy of what is there, and leave the file alone.
+        ReadResult read = readFile(file);
+        if (read.state == FileState::Good) store.values_ = std::move(read.values);
+        if (fd >= 0 && why == EWOULDBLOCK)
+            logLine("Preferences: " + name + " is in use by another keyhole; "
+                    "changes are kept in memory for this run");
+        else
+            logLine("Preferences: cannot lock " + lockFile.string() + " (" + errnoText(why) +
+                    "); preferences are kept in memory for this run");
+        return store;
+    }
+
+    ReadResult read = readFile(file);
+    switch (read.state) {
+    case FileState::Missing:
+        break;
+    case FileState::Good:
+        store.values_ = std::move(read.values);
+        break;
+    case FileState::Unreadable:
+        ::close(fd);
+        logLine("Preferences: cannot read " + name + " (" + read.problem +
+                "); preferences are kept in memory for this run");
+        return store;
+    case FileState::Damaged: {
+        // Keep the player's damaged file for inspection before anything overwrites it.
+        const fs::path aside = asideName(file);
+        if (::rename(file.c_str(), aside.c_str()) != 0) {
+            const int why = errno;
+            ::close(fd);
+            logLine("Preferences: " + name + " is damaged (" + read.problem +
+                    ") and cannot be moved aside (" + errnoText(why) +
+                    "); starting from defaults, kept in memory for this run");
+            return store;
+        }
+        syncDirectory(dir);
+        logLine("Preferences: " + name + " is damaged (" + read.problem + "); moved it to " +
+                aside.string() + " and started from defaults");
+        break;
+    }
+    }
+    store.lockFd_ = fd;
+    return store;
+}
+
+PrefStore::PrefStore(PrefStore&& other) noexcept
+    : file_(std::move(other.file_)),
+      values_(std::move(other.values_)),
+      lockFd_(std::exchange(other.lockFd_, -1)),
+      saveFailing_(other.saveFailing_) {}
+
+PrefStore& PrefStore::operator=(PrefStore&& other) noexcept {
+    if (this != &other) {
+        releaseLock();
+        file_ = std::move(other.file_);
+        values_ = std::move(other.values_);
+        lockFd_ = std::exchange(other.lockFd_, -1);
+        saveFailing_ = other.saveFailing_;
+    }
+    return *this;
+}
+
+PrefStore::~PrefStore() { releaseLock(); }
+
+void PrefStore::releaseLock() {
+    if (lockFd_ >= 0) ::close(lockFd_);  // closing the last descriptor drops the flock
+    lockFd_ = -1;
+}
+
+bool PrefStore::isValidKey(std::string_view key) {
+    if (key.empty() || key.front() == '#') return false;
+    for (char c : key) {
+        auto byte = static_cast<unsigned char>(c);
+        if (c == '=' || byte < 0x20 || byte == 0x7f) return false;
+    }
+    return true;
+}
+
+int PrefStore::getInt(std::string_view key, int fallback) const {
+    auto found = values_.find(key);
+    return found == values_.end() ? fallback : found->second;
+}
+
+bool PrefStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+namespace {
+// Keys come from game code and scene data; keep control characters out of the log.
+std::string printableKey(std::string_view key) {
+    std::string text;
+    for (char c : key.substr(0, 80)) {
+        auto byte = static_cast<unsigned char>(c);
+        text += (byte < 0x20 || byte == 0x7f) ? '?' : c;
+    }
+    return text;
+}
+}  // namespace
+
+void PrefStore::setInt(std::string_view key, int value) {
+    if (!isValidKey(key)) {
+        logLine("Preferences: refused the key \"" + printableKey(key) + "\" (empty, '=', '#' first "
+                "or a control character)");
+        return;
+    }
+    auto found = values_.find(key);
+    if (found != values_.end() && found->second == value) return;  // nothing new to write
+    if (found != values_.end())
+        found->second = value;
+    else
+        values_.emplace(std::string(key), value);
+    save();
+}
+
+void PrefStore::deleteKey(std::string_view key) {
+    auto found = values_.find(key);
+    if (found == values_.end()) return;
+    values_.erase(found);
+    save();
+}
+
+void PrefStore::deleteAll() {
+    if (values_.empty()) return;
+    values_.clear();
+    save();
+}
+
+void PrefStore::save() {
+    if (!persistent()) return;
+    std::string text = kHeader;
+    for (const auto& [key, value] : values_) text += key + "=" + std::to_string(value) + "\n";
+
+    // We hold the lock, so one fixed temporary name cannot clash with another writer.
+    const fs::path temporary = withSuffix(file_, ".tmp");
+    std::string failure;
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        failure = "cannot create " + temporary.string() + ": " + errnoText(errno);
+    } else {
+        bool written = writeAll(fd, text) && ::fsync(fd) == 0;
+        const int why = errno;
+        if (::close(fd) != 0 && written) written = false;
+        if (!written)
+            failure = "cannot write " + temporary.string() + ": " + errnoText(why);
+        else if (::rename(temporary.c_str(), file_.c_str()) != 0)
+            failure = "cannot replace the file: " + errnoText(errno);
+        else if (!syncDirectory(directoryOf(file_)))
+            failure = "cannot sync its folder: " + errnoText(errno);
+    }
+    if (failure.empty()) {
+        saveFailing_ = false;
+        return;
+    }
+    ::unlink(temporary.c_str());
+    if (!saveFailing_)
+        logLine("Preferences: could not save " + file_.string() + " (" + failure +
+                "); the change is kept in memory");
+    saveFailing_ = true;
+}
+
+}  // namespace kh

@@ -1,0 +1,70 @@
+#pragma once
+// The player's preferences: integers by key, kept in one small text file.
+//
+// The file is "key=value" lines, sorted, under a comment header. Every write replaces the whole
+// file atomically (temporary file, fsync, rename, fsync of the directory), so a crash or a power
+// cut leaves either the old or the new file, never a torn one. A damaged file is moved aside
+// before anything overwrites it. One process owns a file at a time (flock on "<file>.lock");
+// any other store on the same file runs in memory.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kh {
+
+class PrefStore {
+public:
+    /// Opens (or starts) the preference file; falls back to memory, with one log line, when the
+    /// file cannot be owned. Never throws for a bad, busy or unwritable file.
+    static PrefStore open(const std::filesystem::path& file);
+    /// A store that lives only as long as this object (tests, --prefs not usable).
+    static PrefStore inMemory();
+    /// Opens defaultFile(), or an in-memory store with one log line when there is none.
+    static PrefStore openDefault();
+    /// $XDG_DATA_HOME/keyhole/prefs.txt, else $HOME/.local/share/keyhole/prefs.txt; none when
+    /// neither variable holds an absolute path.
+    static std::optional<std::filesystem::path> defaultFile();
+
+    PrefStore(PrefStore&& other) noexcept;
+    PrefStore& operator=(PrefStore&& other) noexcept;
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+    /// Releases the file lock; every write has already reached the disk.
+    ~PrefStore();
+
+    /// The stored value, or `fallback` when the key was never written (or is not a valid key).
+    int getInt(std::string_view key, int fallback = 0) const;
+    /// Stores the value and, for a persistent store, writes the file before returning.
+    /// An invalid key is logged and ignored.
+    void setInt(std::string_view key, int value);
+    /// Whether the key holds a value.
+    bool hasKey(std::string_view key) const;
+    /// Removes one key (no-op when absent).
+    void deleteKey(std::string_view key);
+    /// Removes every key.
+    void deleteAll();
+
+    /// True when writes reach a file; false for memory stores and fallbacks.
+    bool persistent() const { return lockFd_ >= 0; }
+    /// The file this store reads from (empty for inMemory()).
+    std::filesystem::path file() const { return file_; }
+
+    /// Whether a key may be stored: non-empty, no '=', no control characters, not starting
+    /// with '#' (that would read back as a comment line).
+    static bool isValidKey(std::string_view key);
+
+private:
+    PrefStore() = default;
+    void save();
+    void releaseLock();
+
+    std::filesystem::path file_;
+    std::map<std::string, int, std::less<>> values_;
+    int lockFd_ = -1;          // held for the store's lifetime; -1: memory store
+    bool saveFailing_ = false;  // a save failed and was logged; log again only after a success
+};
+
+}  // namespace kh

@@ -1,0 +1,32 @@
+#pragma once
+// Box2D shapes built from collider outlines, with the owner's scale baked in, and the exact
+// overlap test of two shapes. Degenerate outlines (0 x 0 boxes, zero radii, flat polygons)
+// give no shape at all, since Box2D refuses them.
+#include <vector>
+
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_math.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include "engine/core/math.h"
+
+namespace kh {
+
+/// The convex pieces of one collider (a concave outline becomes several triangles).
+struct PhysicsShapeSet {
+    std::vector<b2PolygonShape> polygons;
+    std::vector<b2CircleShape> circles;
+    bool empty() const { return polygons.empty() && circles.empty(); }
+};
+
+/// A box of full `size` centred on `offset`, both scaled; negative scale mirrors the offset.
+PhysicsShapeSet physicsBoxShape(Vec2 size, Vec2 offset, Vec2 scale);
+/// A circle; its radius grows with the larger of the two scale axes.
+PhysicsShapeSet physicsCircleShape(float radius, Vec2 offset, Vec2 scale);
+/// A polygon outline (either winding, convex or not, not self-crossing) moved by `offset`, then scaled.
+PhysicsShapeSet physicsPolygonShapes(const std::vector<Vec2>& points, Vec2 offset, Vec2 scale);
+
+/// True when two placed shapes share area or touch, without Box2D's polygon skin.
+bool physicsShapesOverlap(const b2Shape& a, const b2Transform& xfA, const b2Shape& b, const b2Transform& xfB);
+
+}  // namespace kh

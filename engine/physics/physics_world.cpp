@@ -1,0 +1,498 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <box2d/box2d.h>
+
+#include "engine/core/log.h"
+#include "engine/physics/physics_shapes.h"
+
+namespace kh {
+namespace {
+
+constexpr int32 kVelocityIterations = 8;
+constexpr int32 kPositionIterations = 3;
+
+bool finite(float v) { return std::isfinite(v); }
+bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// Reasons a definition cannot be used, or empty when it can.
+std::string invalidReason(const ColliderDef& def) {
+    if (!finite(def.size) || !finite(def.radius) || !finite(def.offset)) return "non-finite size, radius or offset";
+    for (Vec2 p : def.points)
+        if (!finite(p)) return "non-finite polygon point";
+    if (!finite(def.density) || def.density < 0) return "density must be finite and >= 0";
+    if (!finite(def.friction) || def.friction < 0) return "friction must be finite and >= 0";
+    if (!finite(def.bounciness) || def.bounciness < 0) return "bounciness must be finite and >= 0";
+    return {};
+}
+
+b2BodyType toB2(BodyKind kind) {
+    switch (kind) {
+        case BodyKind::Kinematic: return b2_kinematicBody;
+        case BodyKind::Dynamic: return b2_dynamicBody;
+        case BodyKind::Static: break;
+    }
+    return b2_staticBody;
+}
+
+ColliderId colliderOf(const b2Fixture* fixture) {
+    // Box2D 2.4 offers the user data only through a non-const accessor.
+    return static_cast<ColliderId>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+}
+
+// Triggers are tested by the world itself; Box2D handles only solid pairs.
+class SolidOnlyFilter : public b2ContactFilter {
+public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return !a->IsSensor() && !b->IsSensor() && b2ContactFilter::ShouldCollide(a, b);
+    }
+};
+
+// Calls `visit` for every fixture whose broad-phase box meets `box`.
+template <class Visit>
+void forFixturesIn(const b2World& world, const b2AABB& box, Visit visit) {
+    struct Callback : b2QueryCallback {
+        Visit& visit;
+        explicit Callback(Visit& v) : visit(v) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            visit(fixture);
+            return true;
+        }
+    } callback(visit);
+    world.QueryAABB(&callback, box);
+}
+
+b2AABB fixtureBox(const b2Fixture& fixture) {
+    b2AABB box;
+    fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), 0);
+    return box;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : filter_(std::make_unique<SolidOnlyFilter>()), world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+    world_->SetContactFilter(filter_.get());
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+// --- lookups -------------------------------------------------------------------------------
+
+PhysicsWorld::Owner& PhysicsWorld::ownerFor(uint64_t key) {
+    auto it = owners_.find(key);
+    if (it != owners_.end()) return it->second;
+    Owner& owner = owners_[key];
+    owner.key = key;
+    owner.order = nextOwnerOrder_++;
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    owner.body = world_->CreateBody(&def);
+    return owner;
+}
+
+const PhysicsWorld::Owner* PhysicsWorld::findOwner(uint64_t key) const {
+    auto it = owners_.find(key);
+    return it == owners_.end() ? nullptr : &it->second;
+}
+
+PhysicsWorld::Owner* PhysicsWorld::findOwner(uint64_t key) {
+    auto it = owners_.find(key);
+    return it == owners_.end() ? nullptr : &it->second;
+}
+
+PhysicsWorld::Collider* PhysicsWorld::findCollider(ColliderId id) {
+    auto it = colliders_.find(id);
+    return it == colliders_.end() ? nullptr : &it->second;
+}
+
+const PhysicsWorld::Collider* PhysicsWorld::findCollider(ColliderId id) const {
+    auto it = colliders_.find(id);
+    return it == colliders_.end() ? nullptr : &it->second;
+}
+
+PhysicsWorld::Owner* PhysicsWorld::bodyOwner(uint64_t key) {
+    Owner* owner = findOwner(key);
+    return owner && owner->bodyDef ? owner : nullptr;
+}
+
+// --- colliders -----------------------------------------------------------------------------
+
+ColliderId PhysicsWorld::addCollider(uint64_t ownerKey, const ColliderDef& def) {
+    if (const std::string reason = invalidReason(def); !reason.empty()) {
+        logLine("PhysicsWorld: collider refused: " + reason);
+        return 0;
+    }
+    Owner& owner = ownerFor(ownerKey);
+    const ColliderId id = nextColliderId_++;
+    Collider& collider = colliders_[id];
+    collider.id = id;
+    collider.owner = ownerKey;
+    collider.def = def;
+    owner.colliders.push_back(id);
+    rebuildFixtures(collider);
+    applyMass(owner);
+    return id;
+}
+
+bool PhysicsWorld::removeCollider(ColliderId id) {
+    Collider* collider = findCollider(id);
+    if (!collider) return false;
+    destroyFixtures(*collider);
+    if (Owner* owner = findOwner(collider->owner)) {
+        std::erase(owner->colliders, id);
+        applyMass(*owner);
+    }
+    colliders_.erase(id);
+    return true;
+}
+
+bool PhysicsWorld::setColliderEnabled(ColliderId id, bool enabled) {
+    Collider* collider = findCollider(id);
+    if (!collider) return false;
+    if (collider->def.enabled == enabled) return true;
+    collider->def.enabled = enabled;
+    rebuildFixtures(*collider);
+    applyMass(ownerFor(collider->owner));
+    return true;
+}
+
+bool PhysicsWorld::colliderEnabled(ColliderId id) const {
+    const Collider* collider = findCollider(id);
+    return collider && collider->def.enabled;
+}
+
+bool PhysicsWorld::setBoxSize(ColliderId id, Vec2 size, Vec2 offset) {
+    Collider* collider = findCollider(id);
+    if (!collider || collider->def.shape != ColliderShape::Box || !finite(size) || !finite(offset)) return false;
+    collider->def.size = size;
+    collider->def.offset = offset;
+    rebuildFixtures(*collider);
+    applyMass(ownerFor(collider->owner));
+    return true;
+}
+
+bool PhysicsWorld::setCircleRadius(ColliderId id, float radius) {
+    Collider* collider = findCollider(id);
+    if (!collider || collider->def.shape != ColliderShape::Circle || !finite(radius)) return false;
+    collider->def.radius = radius;
+    rebuildFixtures(*collider);
+    applyMass(ownerFor(collider->owner));
+    return true;
+}
+
+bool PhysicsWorld::setPolygon(ColliderId id, std::vector<Vec2> points) {
+    Collider* collider = findCollider(id);
+    if (!collider || collider->def.shape != ColliderShape::Polygon) return false;
+    if (!std::all_of(points.begin(), points.end(), [](Vec2 p) { return finite(p); })) return false;
+    collider->def.points = std::move(points);
+    rebuildFixtures(*collider);
+    applyMass(ownerFor(collider->owner));
+    return true;
+}
+
+std::optional<ColliderDef> PhysicsWorld::colliderDef(ColliderId id) const {
+    const Collider* collider = findCollider(id);
+    if (!collider) return std::nullopt;
+    return collider->def;
+}
+
+void PhysicsWorld::destroyFixtures(Collider& collider) {
+    if (collider.fixtures.empty()) return;
+    b2Body* body = findOwner(collider.owner)->body;
+    for (b2Fixture* fixture : collider.fixtures) body->DestroyFixture(fixture);
+    collider.fixtures.clear();
+}
+
+void PhysicsWorld::rebuildFixtures(Collider& collider) {
+    destroyFixtures(collider);
+    if (!collider.def.enabled) return;
+    const Owner& owner = ownerFor(collider.owner);
+    const ColliderDef& def = collider.def;
+    PhysicsShapeSet shapes;
+    switch (def.shape) {
+        case ColliderShape::Box: shapes = physicsBoxShape(def.size, def.offset, owner.scale); break;
+        case ColliderShape::Circle: shapes = physicsCircleShape(def.radius, def.offset, owner.scale); break;
+        case ColliderShape::Polygon: shapes = physicsPolygonShapes(def.points, def.offset, owner.scale); break;
+    }
+    b2FixtureDef fixtureDef;
+    fixtureDef.density = def.density;
+    fixtureDef.friction = def.friction;
+    fixtureDef.restitution = def.bounciness;
+    fixtureDef.isSensor = def.isTrigger;
+    fixtureDef.userData.pointer = collider.id;
+    auto add = [&](const b2Shape& shape) {
+        fixtureDef.shape = &shape;
+        collider.fixtures.push_back(owner.body->CreateFixture(&fixtureDef));
+    };
+    for (const b2PolygonShape& polygon : shapes.polygons) add(polygon);
+    for (const b2CircleShape& circle : shapes.circles) add(circle);
+}
+
+void PhysicsWorld::applyMass(Owner& owner) {
+    if (!owner.bodyDef || owner.bodyDef->kind != BodyKind::Dynamic || owner.bodyDef->mass <= 0) return;
+    b2MassData mass;
+    owner.body->GetMassData(&mass);
+    // Scaling the inertia with the mass keeps the shape's distribution of it.
+    if (mass.mass > 0) mass.I *= owner.bodyDef->mass / mass.mass;
+    mass.mass = owner.bodyDef->mass;
+    owner.body->SetMassData(&mass);
+}
+
+// --- owners --------------------------------------------------------------------------------
+
+void PhysicsWorld::setOwnerTransform(uint64_t key, Vec2 position, float angleDeg, Vec2 scale, float z) {
+    if (!finite(position) || !finite(angleDeg) || !finite(scale) || !finite(z)) {
+        logLine("PhysicsWorld: non-finite transform ignored");
+        return;
+    }
+    Owner& owner = ownerFor(key);
+    if (owner.placements > 0 && (owner.position != position || owner.angleDeg != angleDeg)) owner.moved = true;
+    ++owner.placements;
+    owner.position = position;
+    owner.angleDeg = angleDeg;
+    owner.z = z;
+    owner.body->SetTransform({position.x, position.y}, degToRad(angleDeg));
+    owner.body->SetAwake(true);
+    if (owner.scale != scale) {
+        owner.scale = scale;
+        for (ColliderId id : owner.colliders) rebuildFixtures(colliders_.at(id));
+        applyMass(owner);
+    }
+}
+
+std::optional<OwnerPose> PhysicsWorld::ownerPose(uint64_t key) const {
+    const Owner* owner = findOwner(key);
+    if (!owner) return std::nullopt;
+    const b2Vec2 p = owner->body->GetPosition();
+    return OwnerPose{{p.x, p.y}, radToDeg(owner->body->GetAngle())};
+}
+
+void PhysicsWorld::removeOwner(uint64_t key) {
+    Owner* owner = findOwner(key);
+    if (!owner) return;
+    for (ColliderId id : owner->colliders) colliders_.erase(id);
+    world_->DestroyBody(owner->body);  // takes its fixtures along
+    owners_.erase(key);
+}
+
+// --- bodies --------------------------------------------------------------------------------
+
+void PhysicsWorld::setBody(uint64_t key, const BodyDef& def) {
+    if (!finite(def.gravityScale) || !finite(def.mass) || !finite(def.linearDamping) || !finite(def.angularDamping)) {
+        logLine("PhysicsWorld: body with non-finite settings refused");
+        return;
+    }
+    Owner& owner = ownerFor(key);
+    owner.bodyDef = def;
+    b2Body* body = owner.body;
+    body->SetType(toB2(def.kind));
+    body->SetGravityScale(def.gravityScale);
+    body->SetLinearDamping(std::max(0.0f, def.linearDamping));
+    body->SetAngularDamping(std::max(0.0f, def.angularDamping));
+    body->SetFixedRotation(def.fixedRotation);
+    body->SetAwake(true);
+    applyMass(owner);
+}
+
+void PhysicsWorld::removeBody(uint64_t key) {
+    Owner* owner = findOwner(key);
+    if (!owner || !owner->bodyDef) return;
+    owner->bodyDef.reset();
+    owner->constantForce = {};
+    owner->body->SetType(b2_staticBody);  // also zeroes its velocities
+}
+
+bool PhysicsWorld::hasBody(uint64_t key) const {
+    const Owner* owner = findOwner(key);
+    return owner && owner->bodyDef;
+}
+
+bool PhysicsWorld::setVelocity(uint64_t key, Vec2 v) {
+    Owner* owner = bodyOwner(key);
+    if (!owner || !finite(v)) return false;
+    owner->body->SetLinearVelocity({v.x, v.y});
+    return true;
+}
+
+Vec2 PhysicsWorld::velocity(uint64_t key) const {
+    const Owner* owner = findOwner(key);
+    if (!owner || !owner->bodyDef) return {};
+    const b2Vec2 v = owner->body->GetLinearVelocity();
+    return {v.x, v.y};
+}
+
+bool PhysicsWorld::setAngularVelocity(uint64_t key, float degPerSecond) {
+    Owner* owner = bodyOwner(key);
+    if (!owner || !finite(degPerSecond)) return false;
+    owner->body->SetAngularVelocity(degToRad(degPerSecond));
+    return true;
+}
+
+bool PhysicsWorld::setConstantForce(uint64_t key, Vec2 force) {
+    Owner* owner = bodyOwner(key);
+    if (!owner || !finite(force)) return false;
+    owner->constantForce = force;
+    return true;
+}
+
+bool PhysicsWorld::applyImpulse(uint64_t key, Vec2 impulse) {
+    Owner* owner = bodyOwner(key);
+    if (!owner || !finite(impulse)) return false;
+    owner->body->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
+    return true;
+}
+
+void PhysicsWorld::setGravity(Vec2 g) {
+    if (finite(g)) world_->SetGravity({g.x, g.y});
+}
+
+Vec2 PhysicsWorld::gravity() const {
+    const b2Vec2 g = world_->GetGravity();
+    return {g.x, g.y};
+}
+
+// --- stepping ------------------------------------------------------------------------------
+
+void PhysicsWorld::step(float dt) {
+    if (!(dt > 0) || !finite(dt)) return;
+    for (auto& [key, owner] : owners_)
+        if (owner.constantForce != Vec2{}) owner.body->ApplyForceToCenter({owner.constantForce.x, owner.constantForce.y}, true);
+    world_->Step(dt, kVelocityIterations, kPositionIterations);
+
+    const PairMap collisionsNow = currentCollisions();
+    const PairMap triggersNow = currentTriggerOverlaps();
+    std::vector<std::pair<PairKey, ContactEvent>> stepEvents;
+    diffPairs(triggers_, triggersNow, ContactKind::TriggerEnter, ContactKind::TriggerStay, ContactKind::TriggerExit, stepEvents);
+    diffPairs(collisions_, collisionsNow, ContactKind::CollisionEnter, ContactKind::CollisionStay,
+              ContactKind::CollisionExit, stepEvents);
+    std::stable_sort(stepEvents.begin(), stepEvents.end(), [](const auto& x, const auto& y) {
+        if (x.first != y.first) return x.first < y.first;
+        return x.second.kind < y.second.kind;
+    });
+    for (const auto& [pair, event] : stepEvents) events_.push_back(event);
+    collisions_ = collisionsNow;
+    triggers_ = triggersNow;
+}
+
+std::vector<ContactEvent> PhysicsWorld::takeEvents() {
+    std::vector<ContactEvent> out;
+    out.swap(events_);
+    return out;
+}
+
+void PhysicsWorld::addPair(PairMap& pairs, const Owner& a, const Owner& b) const {
+    if (a.order < b.order)
+        pairs.emplace(PairKey{a.order, b.order}, std::pair{a.key, b.key});
+    else
+        pairs.emplace(PairKey{b.order, a.order}, std::pair{b.key, a.key});
+}
+
+PhysicsWorld::PairMap PhysicsWorld::currentCollisions() const {
+    PairMap pairs;
+    for (const b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+        const Collider* a = findCollider(colliderOf(contact->GetFixtureA()));
+        const Collider* b = findCollider(colliderOf(contact->GetFixtureB()));
+        if (!a || !b || a->owner == b->owner) continue;
+        addPair(pairs, *findOwner(a->owner), *findOwner(b->owner));
+    }
+    return pairs;
+}
+
+bool PhysicsWorld::countsAsMoving(const Owner& owner) const {
+    return owner.moved || (owner.bodyDef && owner.bodyDef->kind != BodyKind::Static);
+}
+
+PhysicsWorld::PairMap PhysicsWorld::currentTriggerOverlaps() const {
+    PairMap pairs;
+    for (const auto& [id, trigger] : colliders_) {
+        if (!trigger.def.isTrigger) continue;
+        const Owner& triggerOwner = *findOwner(trigger.owner);
+        const bool triggerMoves = countsAsMoving(triggerOwner);
+        for (const b2Fixture* piece : trigger.fixtures) {
+            const b2AABB box = fixtureBox(*piece);
+            forFixturesIn(*world_, box, [&](const b2Fixture* other) {
+                const Collider* otherCollider = findCollider(colliderOf(other));
+                if (!otherCollider || otherCollider->owner == trigger.owner) return;
+                const Owner& otherOwner = *findOwner(otherCollider->owner);
+                if (!triggerMoves && !countsAsMoving(otherOwner)) return;
+                if (!b2TestOverlap(box, fixtureBox(*other))) return;
+                if (physicsShapesOverlap(*piece->GetShape(), piece->GetBody()->GetTransform(), *other->GetShape(),
+                                         other->GetBody()->GetTransform()))
+                    addPair(pairs, triggerOwner, otherOwner);
+            });
+        }
+    }
+    return pairs;
+}
+
+void PhysicsWorld::diffPairs(const PairMap& before, const PairMap& now, ContactKind enter, ContactKind stay,
+                             ContactKind exit, std::vector<std::pair<PairKey, ContactEvent>>& out) const {
+    for (const auto& [pair, keys] : now)
+        out.push_back({pair, {before.contains(pair) ? stay : enter, keys.first, keys.second}});
+    for (const auto& [pair, keys] : before)
+        if (!now.contains(pair)) out.push_back({pair, {exit, keys.first, keys.second}});
+}
+
+// --- queries -------------------------------------------------------------------------------
+
+std::vector<PickHit> PhysicsWorld::pick(Vec2 worldPoint) const {
+    std::vector<PickHit> hits;
+    if (!finite(worldPoint)) return hits;
+    const b2Vec2 p{worldPoint.x, worldPoint.y};
+    b2AABB box;
+    box.lowerBound = p;
+    box.upperBound = p;
+    forFixturesIn(*world_, box, [&](const b2Fixture* fixture) {
+        if (!fixture->TestPoint(p)) return;
+        const Collider* collider = findCollider(colliderOf(fixture));
+        if (!collider) return;
+        const Owner& owner = *findOwner(collider->owner);
+        auto known = std::find_if(hits.begin(), hits.end(), [&](const PickHit& h) { return h.owner == owner.key; });
+        if (known == hits.end())
+            hits.push_back({owner.key, owner.z, collider->id});
+        else
+            known->collider = std::max(known->collider, collider->id);
+    });
+    std::sort(hits.begin(), hits.end(), [](const PickHit& a, const PickHit& b) {
+        if (a.z != b.z) return a.z < b.z;
+        return a.collider > b.collider;
+    });
+    return hits;
+}
+
+std::optional<uint64_t> PhysicsWorld::pickNearest(Vec2 worldPoint) const {
+    const std::vector<PickHit> hits = pick(worldPoint);
+    if (hits.empty()) return std::nullopt;
+    return hits.front().owner;
+}
+
+std::vector<uint64_t> PhysicsWorld::overlapBox(Vec2 center, Vec2 size) const {
+    std::vector<uint64_t> result;
+    if (!finite(center) || !finite(size)) return result;
+    b2PolygonShape query;
+    // A zero-sized box still finds what lies under its centre.
+    query.SetAsBox(std::max(std::abs(size.x) * 0.5f, 1e-4f), std::max(std::abs(size.y) * 0.5f, 1e-4f));
+    b2Transform where;
+    where.Set({center.x, center.y}, 0);
+    b2AABB box;
+    query.ComputeAABB(&box, where, 0);
+    std::vector<std::pair<uint64_t, uint64_t>> found;  // (creation order, key)
+    forFixturesIn(*world_, box, [&](const b2Fixture* fixture) {
+        const Collider* collider = findCollider(colliderOf(fixture));
+        if (!collider) return;
+        const Owner& owner = *findOwner(collider->owner);
+        if (std::any_of(found.begin(), found.end(), [&](const auto& f) { return f.second == owner.key; })) return;
+        if (physicsShapesOverlap(query, where, *fixture->GetShape(), fixture->GetBody()->GetTransform()))
+            found.push_back({owner.order, owner.key});
+    });
+    std::sort(found.begin(), found.end());
+    for (const auto& [order, key] : found) result.push_back(key);
+    return result;
+}
+
+}  // namespace kh

@@ -1,0 +1,303 @@
+#include "engine/render/canvas.h"
+
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "engine/render/canvas_geometry.h"
+#include "engine/render/canvas_image_cache.h"
+#include "engine/render/glyph_cache.h"
+
+namespace kh {
+namespace {
+
+namespace geo = canvas_geometry;
+
+// SDL_ttf counts its own TTF_Init calls; SDL_image does not, so the canvases count for it.
+int gLibraryUsers = 0;
+
+void acquireLibraries() {
+    if (TTF_Init() != 0) logLine(std::string("render: TTF_Init failed: ") + TTF_GetError());
+    if (gLibraryUsers++ == 0) IMG_Init(IMG_INIT_PNG);
+}
+
+void releaseLibraries() {
+    TTF_Quit();
+    if (--gLibraryUsers == 0) IMG_Quit();
+}
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
+
+std::string defaultDataDir() {
+    const char* env = std::getenv("KH_DATA_DIR");
+    return env && *env ? env : "data";
+}
+
+// Whether numbers from scene data are sane enough to hand to SDL (NaN or huge values would
+// overflow its integer maths).
+bool sane(float v) { return std::isfinite(v) && std::fabs(v) < 1e6f; }
+bool sane(Vec2 v) { return sane(v.x) && sane(v.y); }
+
+// Fills, outlines and their soft rims overlap by this much so edges look smooth.
+constexpr float kHalfFeather = 0.5f;
+
+}  // namespace
+
+std::unique_ptr<Canvas> Canvas::createOffscreen(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        logLine("render: offscreen canvas needs a positive size, not " + std::to_string(width) + "x" +
+                std::to_string(height));
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        logLine(std::string("render: cannot make an offscreen canvas: ") + SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<Canvas>(new Canvas(surface, renderer, width, height));
+}
+
+Canvas::Canvas(SDL_Renderer* renderer, int width, int height) : Canvas(nullptr, renderer, width, height) {}
+
+Canvas::Canvas(SDL_Surface* offscreen, SDL_Renderer* renderer, int width, int height)
+    : offscreen_(offscreen), renderer_(renderer), width_(width), height_(height), dataDir_(defaultDataDir()) {
+    acquireLibraries();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    glyphs_ = std::make_unique<GlyphCache>(renderer_);
+    images_ = std::make_unique<CanvasImageCache>(renderer_);
+}
+
+Canvas::~Canvas() {
+    glyphs_.reset();
+    images_.reset();
+    if (offscreen_) {
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(offscreen_);
+    }
+    releaseLibraries();
+}
+
+void Canvas::clear(Color color) {
+    const SDL_Color c = toSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+void Canvas::fillContour(const std::vector<Vec2>& contour, Vec2 centerPx, float rotationDeg, Color color,
+                         bool concave) {
+    if (contour.size() < 3 || color.a <= 0) return;
+    const SDL_Color c = toSdl(color);
+    vertices_.clear();
+    indices_.clear();
+    for (Vec2 p : contour) {
+        const Vec2 q = centerPx + geo::rotateOnScreen(p, rotationDeg);
+        vertices_.push_back(SDL_Vertex{{q.x, q.y}, c, {0, 0}});
+    }
+    if (concave) {
+        indices_ = geo::triangulate(contour);
+    } else {
+        for (int i = 1; i + 1 < static_cast<int>(contour.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+}
+
+void Canvas::ring(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Vec2 centerPx, float rotationDeg,
+                  Color outerColor, Color innerColor) {
+    const int n = static_cast<int>(outer.size());
+    if (n < 3 || inner.size() != outer.size() || (outerColor.a <= 0 && innerColor.a <= 0)) return;
+    const SDL_Color co = toSdl(outerColor), ci = toSdl(innerColor);
+    vertices_.clear();
+    indices_.clear();
+    for (int i = 0; i < n; ++i) {
+        const Vec2 o = centerPx + geo::rotateOnScreen(outer[i], rotationDeg);
+        const Vec2 in = centerPx + geo::rotateOnScreen(inner[i], rotationDeg);
+        vertices_.push_back(SDL_Vertex{{o.x, o.y}, co, {0, 0}});
+        vertices_.push_back(SDL_Vertex{{in.x, in.y}, ci, {0, 0}});
+    }
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        indices_.insert(indices_.end(), {2 * i, 2 * j, 2 * j + 1, 2 * i, 2 * j + 1, 2 * i + 1});
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+}
+
+void Canvas::drawShape(const ShapeStyle& style, Vec2 centerPx, Vec2 sizePx, float rotationDeg) {
+    if (!sane(centerPx) || !sane(sizePx) || !sane(rotationDeg) || !sane(style.outlineWidthPx)) return;
+    const std::vector<Vec2> contour = geo::shapeContour(style, sizePx);
+    if (contour.empty()) return;
+    const bool concave = style.kind == ShapeKind::Polygon;
+    const float smaller = std::min(std::fabs(sizePx.x), std::fabs(sizePx.y));
+    // An outline wider than the shape would turn inside out: it fills the shape at most.
+    const float outlineWidth = style.outline.a > 0 ? std::clamp(style.outlineWidthPx, 0.0f, smaller * 0.45f) : 0.0f;
+    const std::vector<Vec2> rim = geo::offsetContour(contour, -kHalfFeather);
+    if (outlineWidth <= 0) {
+        const std::vector<Vec2> body = geo::offsetContour(contour, kHalfFeather);
+        fillContour(body, centerPx, rotationDeg, style.fill, concave);
+        ring(rim, body, centerPx, rotationDeg, withAlpha(style.fill, 0), style.fill);
+        return;
+    }
+    const float outlineInner = std::max(outlineWidth - kHalfFeather, kHalfFeather);
+    const std::vector<Vec2> outlineOuterEdge = geo::offsetContour(contour, kHalfFeather);
+    const std::vector<Vec2> outlineInnerEdge = geo::offsetContour(contour, outlineInner);
+    fillContour(outlineInnerEdge, centerPx, rotationDeg, style.fill, concave);
+    ring(rim, outlineOuterEdge, centerPx, rotationDeg, withAlpha(style.outline, 0), style.outline);
+    ring(outlineOuterEdge, outlineInnerEdge, centerPx, rotationDeg, style.outline, style.outline);
+    ring(outlineInnerEdge, geo::offsetContour(contour, outlineInner + 2 * kHalfFeather), centerPx, rotationDeg,
+         style.outline, withAlpha(style.outline, 0));
+}
+
+void Canvas::drawLine(Vec2 a, Vec2 b, float widthPx, Color color) {
+    if (!sane(a) || !sane(b) || !sane(widthPx)) return;
+    const std::vector<Vec2> contour = geo::lineContour(a, b, std::max(widthPx, 1.0f));
+    if (contour.empty()) return;
+    const std::vector<Vec2> body = geo::offsetContour(contour, kHalfFeather);
+    fillContour(body, {0, 0}, 0, color, false);
+    ring(geo::offsetContour(contour, -kHalfFeather), body, {0, 0}, 0, withAlpha(color, 0), color);
+}
+
+void Canvas::copyTexture(SDL_Texture* texture, Vec2 centerPx, Vec2 sizePx, float rotationDeg, Color tint,
+                         bool flipX, bool flipY) {
+    const SDL_Color c = toSdl(tint);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    const SDL_FRect dst{centerPx.x - sizePx.x / 2, centerPx.y - sizePx.y / 2, sizePx.x, sizePx.y};
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (rotationDeg == 0 && flip == 0) {
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    } else {
+        // SDL turns clockwise on screen; ours is counter-clockwise.
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -rotationDeg, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void Canvas::drawEmoji(std::string_view utf8, Vec2 centerPx, float sizePx, float rotationDeg, Color tint,
+                       bool flipX, bool flipY) {
+    if (!(sizePx > 0) || !sane(sizePx) || !sane(centerPx) || !sane(rotationDeg) || tint.a <= 0) return;
+    const EmojiGlyph* glyph = glyphs_->emoji(utf8);
+    if (!glyph) {
+        logOnce("render: no emoji glyph for \"" + std::string(utf8) + "\"");
+        return;
+    }
+    const EmojiGlyph::Level& full = glyph->levels.front();
+    const float scale = sizePx / static_cast<float>(std::max(full.width, full.height));
+    const Vec2 size{static_cast<float>(full.width) * scale, static_cast<float>(full.height) * scale};
+    copyTexture(glyph->levelFor(sizePx).texture.get(), centerPx, size, rotationDeg, tint, flipX, flipY);
+}
+
+bool Canvas::hasEmoji(std::string_view utf8) { return glyphs_->hasEmoji(utf8); }
+
+std::optional<Vec2> Canvas::emojiBitmapSize(std::string_view utf8) {
+    const EmojiGlyph* glyph = glyphs_->emoji(utf8);
+    if (!glyph) return std::nullopt;
+    return Vec2{static_cast<float>(glyph->levels.front().width), static_cast<float>(glyph->levels.front().height)};
+}
+
+void Canvas::drawText(std::string_view utf8, Vec2 anchorPx, const TextStyle& style) {
+    if ((style.color.a <= 0 && style.outline.a <= 0) || !sane(anchorPx) || !sane(style.rotationDeg)) return;
+    const TextImage* image = glyphs_->text(utf8, TextLayout::from(style));
+    if (!image) return;
+    static constexpr float kAlignFraction[] = {0.0f, 0.5f, 1.0f};
+    const Vec2 block{static_cast<float>(image->width), static_cast<float>(image->height)};
+    Vec2 topLeft = anchorPx - Vec2{block.x * kAlignFraction[static_cast<int>(style.hAlign)],
+                                   block.y * kAlignFraction[static_cast<int>(style.vAlign)]};
+    if (style.rotationDeg == 0) topLeft = {std::round(topLeft.x), std::round(topLeft.y)};  // crisp glyphs
+    // Both layers turn about the anchor, so the block stays where it is placed.
+    auto draw = [&](SDL_Texture* texture, float inset, Color color) {
+        if (!texture || color.a <= 0) return;
+        const SDL_Color c = toSdl(color);
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        const SDL_FRect dst{topLeft.x + inset, topLeft.y + inset, block.x - 2 * inset, block.y - 2 * inset};
+        if (style.rotationDeg == 0) {
+            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        } else {
+            const SDL_FPoint pivot{anchorPx.x - dst.x, anchorPx.y - dst.y};
+            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -style.rotationDeg, &pivot, SDL_FLIP_NONE);
+        }
+    };
+    draw(image->outline.get(), 0, style.outline);
+    draw(image->text.get(), static_cast<float>(image->pad), style.color);
+}
+
+Vec2 Canvas::measureText(std::string_view utf8, const TextStyle& style) {
+    const TextImage* image = glyphs_->text(utf8, TextLayout::from(style));
+    if (!image) return {0, 0};
+    return {static_cast<float>(image->width), static_cast<float>(image->height)};
+}
+
+void Canvas::drawImage(const std::string& path, Vec2 centerPx, Vec2 sizePx, float rotationDeg, Color tint,
+                       bool flipX, bool flipY) {
+    if (tint.a <= 0 || sizePx.x == 0 || sizePx.y == 0 || !sane(centerPx) || !sane(sizePx) || !sane(rotationDeg)) return;
+    const CanvasImageCache::Image& image = images_->get(path);
+    if (!image.texture) return;
+    copyTexture(image.texture.get(), centerPx, {std::fabs(sizePx.x), std::fabs(sizePx.y)}, rotationDeg, tint,
+                flipX, flipY);
+}
+
+std::optional<Vec2> Canvas::imagePixelSize(const std::string& path) {
+    const CanvasImageCache::Image& image = images_->get(path);
+    if (!image.texture) return std::nullopt;
+    return Vec2{static_cast<float>(image.width), static_cast<float>(image.height)};
+}
+
+void Canvas::setClip(std::optional<Rect> clipPx) {
+    clip_ = clipPx;
+    if (!clipPx) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(clipPx->x));
+    const int y0 = static_cast<int>(std::floor(clipPx->y));
+    const int x1 = static_cast<int>(std::ceil(clipPx->x + std::max(clipPx->w, 0.0f)));
+    const int y1 = static_cast<int>(std::ceil(clipPx->y + std::max(clipPx->h, 0.0f)));
+    const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+bool Canvas::savePng(const std::string& path) {
+    int result = -1;
+    if (offscreen_) {
+        SDL_RenderFlush(renderer_);
+        result = IMG_SavePNG(offscreen_, path.c_str());
+    } else {
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+        if (shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0) {
+            result = IMG_SavePNG(shot, path.c_str());
+        }
+        if (shot) SDL_FreeSurface(shot);
+    }
+    if (result != 0) logLine("render: cannot save " + path + ": " + IMG_GetError());
+    return result == 0;
+}
+
+Color Canvas::readPixel(int x, int y) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+    const SDL_Rect r{x, y, 1, 1};
+    Uint8 px[4] = {0, 0, 0, 0};
+    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, px, 4) != 0) return Color::clear();
+    return {px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f};
+}
+
+void Canvas::present() {
+    if (!offscreen_) SDL_RenderPresent(renderer_);
+}
+
+size_t Canvas::cachedTextCount() const { return glyphs_->textCount(); }
+size_t Canvas::cachedEmojiCount() const { return glyphs_->emojiCount(); }
+
+void Canvas::logOnce(const std::string& line) {
+    if (logged_.insert(line).second) logLine(line);
+}
+
+}  // namespace kh

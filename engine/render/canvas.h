@@ -1,0 +1,104 @@
+#pragma once
+// The drawing surface every picture ends up on: a window's renderer, or an offscreen RGBA
+// image for headless runs and tests. Pixel coordinates: origin top-left, y down.
+// Angles are degrees counter-clockwise as seen on screen (the scene's own convention).
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/canvas_styles.h"
+
+namespace kh {
+
+class GlyphCache;
+class CanvasImageCache;
+
+class Canvas {
+public:
+    /// A software renderer on its own RGBA image; needs no display and no SDL video init.
+    /// Null (with a log line) when SDL cannot make it.
+    static std::unique_ptr<Canvas> createOffscreen(int width, int height);
+    /// Draws with a window's renderer, which stays the caller's.
+    explicit Canvas(SDL_Renderer* renderer, int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+
+    /// Fills the whole surface, clip rectangle or not.
+    void clear(Color color);
+    /// A filled shape of `sizePx` centred on `centerPx`, with its outline inside its bounds.
+    void drawShape(const ShapeStyle& style, Vec2 centerPx, Vec2 sizePx, float rotationDeg);
+    /// A colour emoji whose larger side is `sizePx`, multiplied by `tint` (alpha = opacity).
+    /// An emoji the font lacks draws nothing and is logged once.
+    void drawEmoji(std::string_view utf8, Vec2 centerPx, float sizePx, float rotationDeg, Color tint,
+                   bool flipX, bool flipY);
+    /// Whether the emoji font can draw `utf8` (every code point of it).
+    bool hasEmoji(std::string_view utf8);
+    /// The emoji's bitmap size in pixels, or nothing when it cannot be drawn.
+    std::optional<Vec2> emojiBitmapSize(std::string_view utf8);
+    /// A text block placed by its alignment on `anchorPx`; '\n' breaks lines.
+    void drawText(std::string_view utf8, Vec2 anchorPx, const TextStyle& style);
+    /// The size `drawText` would cover (outline included, before rotation); 0 x 0 for empty text.
+    Vec2 measureText(std::string_view utf8, const TextStyle& style);
+    /// A straight line of any width with round ends.
+    void drawLine(Vec2 a, Vec2 b, float widthPx, Color color);
+    /// A picture file (PNG) stretched to `sizePx`; a file that cannot be loaded draws nothing
+    /// and is logged once.
+    void drawImage(const std::string& path, Vec2 centerPx, Vec2 sizePx, float rotationDeg, Color tint,
+                   bool flipX, bool flipY);
+    /// The pixel size of a picture file, or nothing when it cannot be loaded.
+    std::optional<Vec2> imagePixelSize(const std::string& path);
+
+    /// Limits drawing to `clipPx` (x, y: its top-left corner, in pixels), or lifts the limit.
+    void setClip(std::optional<Rect> clipPx);
+    std::optional<Rect> clip() const { return clip_; }
+
+    /// Writes what has been drawn as a PNG file; false (with a log line) on failure.
+    bool savePng(const std::string& path);
+    /// The colour at (x, y) of what has been drawn; transparent black outside the surface.
+    Color readPixel(int x, int y);
+    /// Shows the frame on a window; nothing to do offscreen.
+    void present();
+
+    /// Where picture files named relative to the data folder are found
+    /// (default: $KH_DATA_DIR, else "data").
+    void setDataDir(std::string dir) { dataDir_ = std::move(dir); }
+    const std::string& dataDir() const { return dataDir_; }
+
+    /// Cache sizes, for tests and the frame statistics.
+    size_t cachedTextCount() const;
+    size_t cachedEmojiCount() const;
+
+private:
+    Canvas(SDL_Surface* offscreen, SDL_Renderer* renderer, int width, int height);
+    void fillContour(const std::vector<Vec2>& contour, Vec2 centerPx, float rotationDeg, Color color,
+                     bool concave);
+    void ring(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Vec2 centerPx, float rotationDeg,
+              Color outerColor, Color innerColor);
+    void copyTexture(SDL_Texture* texture, Vec2 centerPx, Vec2 sizePx, float rotationDeg, Color tint,
+                     bool flipX, bool flipY);
+    void logOnce(const std::string& line);
+
+    SDL_Surface* offscreen_ = nullptr;   // owned, with renderer_, when offscreen
+    SDL_Renderer* renderer_ = nullptr;
+    int width_ = 0, height_ = 0;
+    std::optional<Rect> clip_;
+    std::string dataDir_;
+    std::unique_ptr<GlyphCache> glyphs_;
+    std::unique_ptr<CanvasImageCache> images_;
+    std::unordered_set<std::string> logged_;
+    std::vector<SDL_Vertex> vertices_;   // reused between draws
+    std::vector<int> indices_;
+};
+
+}  // namespace kh

@@ -1,0 +1,248 @@
+#include "engine/render/glyph_cache.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/render/glyph_utf8.h"
+
+namespace kh {
+namespace {
+
+constexpr const char* kEmojiFontPath = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+constexpr const char* kRegularFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr int kEmojiStrikePx = 109;   // the one bitmap size the colour emoji font holds
+constexpr int kMaxOutlinePx = 16;
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Every surface is handled as ARGB8888 in native byte order: one uint32 a pixel.
+SurfacePtr toArgb(SDL_Surface* s) {
+    if (!s) return nullptr;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+uint32_t* row(SDL_Surface* s, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+}
+
+// Half the size, averaging 2x2 blocks weighted by alpha so edges keep their colour.
+SurfacePtr halve(SDL_Surface* src) {
+    const int w = std::max(1, src->w / 2), h = std::max(1, src->h / 2);
+    SurfacePtr dst(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!dst) return nullptr;
+    for (int y = 0; y < h; ++y) {
+        uint32_t* out = row(dst.get(), y);
+        for (int x = 0; x < w; ++x) {
+            uint32_t a = 0, r = 0, g = 0, b = 0;
+            for (int dy = 0; dy < 2; ++dy) {
+                const int sy = std::min(src->h - 1, y * 2 + dy);
+                const uint32_t* in = row(src, sy);
+                for (int dx = 0; dx < 2; ++dx) {
+                    const uint32_t p = in[std::min(src->w - 1, x * 2 + dx)];
+                    const uint32_t pa = p >> 24;
+                    a += pa;
+                    r += ((p >> 16) & 0xff) * pa;
+                    g += ((p >> 8) & 0xff) * pa;
+                    b += (p & 0xff) * pa;
+                }
+            }
+            out[x] = a == 0 ? 0u
+                            : ((a / 4) << 24) | ((r / a) << 16) | ((g / a) << 8) | (b / a);
+        }
+    }
+    return dst;
+}
+
+// A white surface `pad` larger on each side whose alpha is the text's alpha grown by a disc
+// of radius `pad`, soft at its rim: drawn tinted behind the text it makes the outline.
+SurfacePtr dilatedOutline(SDL_Surface* text, int pad) {
+    SurfacePtr dst(SDL_CreateRGBSurfaceWithFormat(0, text->w + 2 * pad, text->h + 2 * pad, 32,
+                                                  SDL_PIXELFORMAT_ARGB8888));
+    if (!dst) return nullptr;
+    struct Tap { int dx, dy; float weight; };
+    std::vector<Tap> disc;
+    for (int dy = -pad; dy <= pad; ++dy) {
+        for (int dx = -pad; dx <= pad; ++dx) {
+            const float coverage = std::clamp(static_cast<float>(pad) + 0.5f - std::hypot(float(dx), float(dy)), 0.0f, 1.0f);
+            if (coverage > 0) disc.push_back({dx, dy, coverage});
+        }
+    }
+    for (int y = 0; y < dst->h; ++y) {
+        uint32_t* out = row(dst.get(), y);
+        for (int x = 0; x < dst->w; ++x) {
+            float best = 0;
+            for (const Tap& t : disc) {
+                const int sx = x - pad + t.dx, sy = y - pad + t.dy;
+                if (sx < 0 || sy < 0 || sx >= text->w || sy >= text->h) continue;
+                best = std::max(best, static_cast<float>(row(text, sy)[sx] >> 24) * t.weight);
+                if (best >= 255) break;
+            }
+            out[x] = (static_cast<uint32_t>(best + 0.5f) << 24) | 0x00ffffffu;
+        }
+    }
+    return dst;
+}
+
+TTF_Font* openFont(const char* path, int size) {
+    TTF_Font* font = TTF_OpenFont(path, size);
+    if (!font) logLine(std::string("render: cannot open font ") + path + ": " + TTF_GetError());
+    return font;
+}
+
+}  // namespace
+
+const EmojiGlyph::Level& EmojiGlyph::levelFor(float sizePx) const {
+    size_t chosen = 0;
+    for (size_t i = 1; i < levels.size(); ++i) {
+        if (static_cast<float>(std::max(levels[i].width, levels[i].height)) >= sizePx) chosen = i;
+    }
+    return levels[chosen];
+}
+
+TextLayout TextLayout::from(const TextStyle& style) {
+    TextLayout layout;
+    // Sizes from scene data: NaN and absurd values fall back into range instead of overflowing.
+    const auto whole = [](float v, int lo, int hi) {
+        return std::isfinite(v) ? static_cast<int>(std::lround(std::clamp(v, float(lo), float(hi)))) : lo;
+    };
+    layout.sizePx = whole(style.sizePx, 1, 512);
+    layout.bold = style.bold;
+    layout.wrapWidthPx = whole(style.wrapWidthPx, 0, 16384);
+    layout.align = style.hAlign;
+    layout.outlinePx = style.outline.a > 0
+                           ? whole(style.outlineWidthPx, 0, kMaxOutlinePx)
+                           : 0;
+    return layout;
+}
+
+template <class Value>
+typename GlyphCache::Lru<Value>::Slot* GlyphCache::Lru<Value>::find(const std::string& key) {
+    auto it = slots.find(key);
+    if (it == slots.end()) return nullptr;
+    order.splice(order.begin(), order, it->second.order);
+    return &it->second;
+}
+
+template <class Value>
+void GlyphCache::Lru<Value>::put(const std::string& key, std::unique_ptr<Value> value, size_t capacity) {
+    while (slots.size() >= capacity && !order.empty()) {
+        slots.erase(order.back());
+        order.pop_back();
+    }
+    order.push_front(key);
+    slots[key] = Slot{std::move(value), order.begin()};
+}
+
+GlyphCache::GlyphCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    emojiFont_ = openFont(kEmojiFontPath, kEmojiStrikePx);
+    regularFont_ = openFont(kRegularFontPath, 32);
+    boldFont_ = openFont(kBoldFontPath, 32);
+}
+
+GlyphCache::~GlyphCache() {
+    // Textures first: they belong to the renderer, the fonts to SDL_ttf.
+    emojis_.slots.clear();
+    texts_.slots.clear();
+    for (TTF_Font* f : {emojiFont_, regularFont_, boldFont_}) {
+        if (f) TTF_CloseFont(f);
+    }
+}
+
+bool GlyphCache::hasEmoji(std::string_view utf8) const {
+    std::vector<char32_t> points;
+    if (!emojiFont_ || !decodeUtf8(utf8, &points)) return false;
+    bool any = false;
+    for (char32_t c : points) {
+        if (isEmojiJoiner(c)) continue;
+        if (!TTF_GlyphIsProvided32(emojiFont_, static_cast<Uint32>(c))) return false;
+        any = true;
+    }
+    return any;
+}
+
+const EmojiGlyph* GlyphCache::emoji(std::string_view utf8) {
+    const std::string key(utf8);
+    if (auto* slot = emojis_.find(key)) return slot->value.get();
+    std::unique_ptr<EmojiGlyph> glyph = hasEmoji(utf8) ? renderEmoji(key) : nullptr;
+    const EmojiGlyph* result = glyph.get();
+    emojis_.put(key, std::move(glyph), kEmojiCapacity);
+    return result;
+}
+
+const TextImage* GlyphCache::text(std::string_view utf8, const TextLayout& layout) {
+    if (utf8.empty() || !regularFont_) return nullptr;
+    std::string key(utf8);
+    key += '\x1f' + std::to_string(layout.sizePx) + (layout.bold ? "b" : "r") + std::to_string(layout.wrapWidthPx) +
+           "a" + std::to_string(static_cast<int>(layout.align)) + "o" + std::to_string(layout.outlinePx);
+    if (auto* slot = texts_.find(key)) return slot->value.get();
+    std::unique_ptr<TextImage> image = renderText(std::string(utf8), layout);
+    const TextImage* result = image.get();
+    texts_.put(key, std::move(image), kTextCapacity);
+    return result;
+}
+
+TexturePtr GlyphCache::makeTexture(SDL_Surface* surface) {
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface));
+    if (texture) {
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    }
+    return texture;
+}
+
+std::unique_ptr<EmojiGlyph> GlyphCache::renderEmoji(const std::string& utf8) {
+    // The colour bitmap ignores the foreground colour; white keeps any monochrome fallback tintable.
+    SurfacePtr rendered(TTF_RenderUTF8_Blended(emojiFont_, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+    SurfacePtr level = toArgb(rendered.get());
+    if (!level) {
+        logLine("render: cannot render emoji " + utf8 + ": " + TTF_GetError());
+        return nullptr;
+    }
+    auto glyph = std::make_unique<EmojiGlyph>();
+    while (level) {
+        TexturePtr texture = makeTexture(level.get());
+        if (!texture) break;
+        glyph->levels.push_back({std::move(texture), level->w, level->h});
+        if (std::min(level->w, level->h) < 16) break;
+        level = halve(level.get());
+    }
+    if (glyph->levels.empty()) return nullptr;
+    return glyph;
+}
+
+TTF_Font* GlyphCache::textFont(const TextLayout& layout) {
+    TTF_Font* font = layout.bold && boldFont_ ? boldFont_ : regularFont_;
+    // One font object per face, resized on demand: SDL_ttf keeps its own glyph cache per size.
+    TTF_SetFontSize(font, layout.sizePx);
+    static constexpr int kAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+    TTF_SetFontWrappedAlign(font, kAlign[static_cast<int>(layout.align)]);
+    return font;
+}
+
+std::unique_ptr<TextImage> GlyphCache::renderText(const std::string& utf8, const TextLayout& layout) {
+    TTF_Font* font = textFont(layout);
+    SurfacePtr rendered(TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
+                                                        static_cast<Uint32>(layout.wrapWidthPx)));
+    SurfacePtr glyphs = toArgb(rendered.get());
+    if (!glyphs) return nullptr;
+    auto image = std::make_unique<TextImage>();
+    image->text = makeTexture(glyphs.get());
+    if (!image->text) return nullptr;
+    image->pad = layout.outlinePx;
+    image->width = glyphs->w + 2 * image->pad;
+    image->height = glyphs->h + 2 * image->pad;
+    if (layout.outlinePx > 0) {
+        SurfacePtr ring = dilatedOutline(glyphs.get(), layout.outlinePx);
+        if (ring) image->outline = makeTexture(ring.get());
+    }
+    return image;
+}
+
+}  // namespace kh

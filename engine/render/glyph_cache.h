@@ -1,0 +1,108 @@
+#pragma once
+// Rendered emoji and text, kept as textures of one renderer so each is rasterised once.
+// Text is drawn white and tinted at draw time, so colours are not part of the key.
+#include <SDL2/SDL.h>
+
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/canvas_styles.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace kh {
+
+struct TextureDeleter {
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+/// One emoji at its bitmap size and at halved sizes, so that small sprites stay crisp.
+struct EmojiGlyph {
+    struct Level {
+        TexturePtr texture;
+        int width = 0, height = 0;
+    };
+    std::vector<Level> levels;  // levels[0] is the font's own bitmap
+    /// The level to scale down from for a picture whose larger side is `sizePx`.
+    const Level& levelFor(float sizePx) const;
+};
+
+/// A text block as it is laid out: the white glyphs and, when asked for, a white outline behind them.
+struct TextImage {
+    TexturePtr text;
+    TexturePtr outline;   // null without an outline; `pad` larger than the text on every side
+    int width = 0, height = 0;   // of the whole block, outline included
+    int pad = 0;
+};
+
+/// What decides a text's pixels (colours are applied by tinting).
+struct TextLayout {
+    int sizePx = 32;
+    bool bold = false;
+    int wrapWidthPx = 0;
+    HAlign align = HAlign::Center;
+    int outlinePx = 0;
+    /// The layout a style asks for, rounded to whole pixels.
+    static TextLayout from(const TextStyle& style);
+};
+
+class GlyphCache {
+public:
+    static constexpr size_t kTextCapacity = 512;
+    static constexpr size_t kEmojiCapacity = 256;
+
+    /// Opens the fonts; TTF_Init must have been called. Textures are made for `renderer`.
+    explicit GlyphCache(SDL_Renderer* renderer);
+    ~GlyphCache();
+    GlyphCache(const GlyphCache&) = delete;
+    GlyphCache& operator=(const GlyphCache&) = delete;
+
+    /// Whether the emoji font has a glyph for every code point of `utf8` (joiners and
+    /// variation selectors aside); false for empty or malformed text.
+    bool hasEmoji(std::string_view utf8) const;
+    /// The rendered emoji, made on first use; null when the font cannot draw it.
+    const EmojiGlyph* emoji(std::string_view utf8);
+    /// The rendered text block, made on first use; null for empty text or a render failure.
+    const TextImage* text(std::string_view utf8, const TextLayout& layout);
+
+    size_t textCount() const { return texts_.size(); }
+    size_t emojiCount() const { return emojis_.size(); }
+    /// False when a font file could not be opened (nothing of that kind is drawn then).
+    bool emojiFontOpen() const { return emojiFont_ != nullptr; }
+    bool textFontOpen() const { return regularFont_ != nullptr; }
+
+private:
+    // A small least-recently-used map: the list holds keys, newest first.
+    template <class Value>
+    struct Lru {
+        struct Slot {
+            std::unique_ptr<Value> value;   // null: known to fail, not tried again
+            std::list<std::string>::iterator order;
+        };
+        std::list<std::string> order;
+        std::unordered_map<std::string, Slot> slots;
+        size_t size() const { return slots.size(); }
+        Slot* find(const std::string& key);
+        void put(const std::string& key, std::unique_ptr<Value> value, size_t capacity);
+    };
+
+    std::unique_ptr<EmojiGlyph> renderEmoji(const std::string& utf8);
+    std::unique_ptr<TextImage> renderText(const std::string& utf8, const TextLayout& layout);
+    TTF_Font* textFont(const TextLayout& layout);
+    TexturePtr makeTexture(SDL_Surface* surface);
+
+    SDL_Renderer* renderer_;
+    TTF_Font* emojiFont_ = nullptr;
+    TTF_Font* regularFont_ = nullptr;
+    TTF_Font* boldFont_ = nullptr;
+    Lru<EmojiGlyph> emojis_;
+    Lru<TextImage> texts_;
+};
+
+}  // namespace kh
