@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds Keyhole and runs every test: unit tests, playscripts, scene validation, then the same
+# tests again under AddressSanitizer + UndefinedBehaviorSanitizer, and the fuzzers for a bounded time.
+#   scripts/test.sh            everything (what CI runs)
+#   scripts/test.sh --quick    the plain build and its tests only
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+jobs=$(nproc 2>/dev/null || echo 2)
+quick=0
+[ "${1:-}" = "--quick" ] && quick=1
+
+echo "== build (warnings are errors)"
+cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKH_WERROR=ON >/dev/null
+cmake --build build/ci -j "$jobs"
+echo "== tests"
+(cd build/ci && ctest --output-on-failure -j "$jobs" --timeout 300)
+if [ -x build/ci/keyhole ]; then
+  echo "== keyhole --validate"
+  build/ci/keyhole --validate
+fi
+[ "$quick" = 1 ] && exit 0
+
+echo "== build with AddressSanitizer + UndefinedBehaviorSanitizer"
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKH_WERROR=ON -DKH_SANITIZE=address,undefined \
+      -DKH_BENCH=OFF >/dev/null
+cmake --build build/asan -j "$jobs"
+echo "== tests under the sanitizers"
+(cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+   ctest --output-on-failure -j "$jobs" --timeout 600)
+
+if command -v clang++ >/dev/null; then
+  echo "== fuzzers (bounded time)"
+  cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DKH_FUZZ=ON -DKH_TESTS=OFF -DKH_BENCH=OFF >/dev/null
+  cmake --build build/fuzz -j "$jobs"
+  for f in build/fuzz/fuzz/fuzz_*; do
+    [ -x "$f" ] || continue
+    name=$(basename "$f")
+    corpus=fuzz/corpus/${name#fuzz_}
+    mkdir -p "build/fuzz/corpus-$name"
+    "$f" -max_total_time="${KH_FUZZ_SECONDS:-30}" -timeout=10 "build/fuzz/corpus-$name" "$corpus" 2>&1 | tail -n 3
+  done
+fi
+echo "== all tests passed"
