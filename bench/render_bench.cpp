@@ -1,0 +1,64 @@
+// Drawing cost of a busy frame on the headless canvas (720 x 1200, the reference screen).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "engine/render/canvas.h"
+
+namespace kh {
+namespace {
+
+// 1,000 emoji sprites of a few kinds at many sizes and angles, plus 200 outlined shapes.
+void BM_CanvasFrameEmojiAndShapes(benchmark::State& state) {
+    auto canvas = Canvas::createOffscreen(720, 1200);
+    if (!canvas) {
+        state.SkipWithError("no offscreen canvas");
+        return;
+    }
+    const char* emoji[] = {"🐂", "🤠", "🔑", "🚪", "🪣", "🧨", "❤️"};
+    const bool rotated = state.range(0) != 0;
+    ShapeStyle shapes[4];
+    for (int k = 0; k < 4; ++k) {
+        shapes[k].kind = static_cast<ShapeKind>(k);
+        shapes[k].fill = Color::hex(0x8d6e63);
+        shapes[k].outline = shapes[k].fill.darker();
+        shapes[k].outlineWidthPx = 3;
+        shapes[k].points = {{0, -0.5f}, {0.5f, 0}, {0.2f, 0}, {0.2f, 0.5f}, {-0.2f, 0.5f}, {-0.2f, 0}, {-0.5f, 0}};
+    }
+    for (auto _ : state) {
+        canvas->clear(Color::hex(0x9fd3f0));
+        for (int i = 0; i < 200; ++i) {
+            const Vec2 at{static_cast<float>((i * 97) % 720), static_cast<float>((i * 61) % 1200)};
+            canvas->drawShape(shapes[i % 4], at, {40.0f + static_cast<float>(i % 5) * 30, 60}, rotated ? i * 7.0f : 0);
+        }
+        for (int i = 0; i < 1000; ++i) {
+            const Vec2 at{static_cast<float>((i * 37) % 720), static_cast<float>((i * 53) % 1200)};
+            const float size = 40.0f + static_cast<float>(i % 6) * 30;   // 40..190 px
+            canvas->drawEmoji(emoji[i % 7], at, size, rotated ? static_cast<float>(i % 360) : 0, Color::white(),
+                              i % 3 == 0, false);
+        }
+        benchmark::DoNotOptimize(canvas->readPixel(0, 0));   // waits for the frame to be drawn
+    }
+    state.SetItemsProcessed(state.iterations() * 1200);
+}
+BENCHMARK(BM_CanvasFrameEmojiAndShapes)->ArgName("rotated")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Labels that change every frame (a counter): the text cache renders each new string once.
+void BM_CanvasChangingText(benchmark::State& state) {
+    auto canvas = Canvas::createOffscreen(720, 1200);
+    if (!canvas) {
+        state.SkipWithError("no offscreen canvas");
+        return;
+    }
+    TextStyle style;
+    style.sizePx = 36;
+    int n = 0;
+    for (auto _ : state) {
+        canvas->drawText("Счёт " + std::to_string(n++), {360, 600}, style);
+    }
+    benchmark::DoNotOptimize(canvas->readPixel(0, 0));
+}
+BENCHMARK(BM_CanvasChangingText)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kh
