@@ -65,6 +65,11 @@ void forFixturesIn(const b2World& world, const b2AABB& box, Visit visit) {
     world.QueryAABB(&callback, box);
 }
 
+// Box2D does not wake a sleeping body when what it rests on moves or goes away.
+void wakeTouching(b2Body& body) {
+    for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+}
+
 b2AABB fixtureBox(const b2Fixture& fixture) {
     b2AABB box;
     fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), 0);
@@ -203,6 +208,7 @@ std::optional<ColliderDef> PhysicsWorld::colliderDef(ColliderId id) const {
 void PhysicsWorld::destroyFixtures(Collider& collider) {
     if (collider.fixtures.empty()) return;
     b2Body* body = findOwner(collider.owner)->body;
+    wakeTouching(*body);
     for (b2Fixture* fixture : collider.fixtures) body->DestroyFixture(fixture);
     collider.fixtures.clear();
 }
@@ -255,8 +261,14 @@ void PhysicsWorld::setOwnerTransform(uint64_t key, Vec2 position, float angleDeg
     owner.position = position;
     owner.angleDeg = angleDeg;
     owner.z = z;
-    owner.body->SetTransform({position.x, position.y}, degToRad(angleDeg));
-    owner.body->SetAwake(true);
+    const b2Vec2 target{position.x, position.y};
+    const float angle = degToRad(angleDeg);
+    // Writing back the pose a body already has must not wake it or disturb its contacts.
+    if (owner.body->GetPosition() != target || owner.body->GetAngle() != angle) {
+        wakeTouching(*owner.body);
+        owner.body->SetTransform(target, angle);
+        owner.body->SetAwake(true);
+    }
     if (owner.scale != scale) {
         owner.scale = scale;
         for (ColliderId id : owner.colliders) rebuildFixtures(colliders_.at(id));
@@ -275,6 +287,7 @@ void PhysicsWorld::removeOwner(uint64_t key) {
     Owner* owner = findOwner(key);
     if (!owner) return;
     for (ColliderId id : owner->colliders) colliders_.erase(id);
+    wakeTouching(*owner->body);
     world_->DestroyBody(owner->body);  // takes its fixtures along
     owners_.erase(key);
 }

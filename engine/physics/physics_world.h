@@ -35,7 +35,6 @@
 class b2World;
 class b2Body;
 class b2Fixture;
-class b2Shape;
 class b2ContactFilter;
 
 namespace kh {
