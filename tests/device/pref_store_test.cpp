@@ -1,0 +1,289 @@
+#include "engine/device/pref_store.h"
+
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "tests/device/test_support.h"
+
+namespace kh {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PrefStoreTest : public test::TempDirTest {
+protected:
+    fs::path prefsFile() const { return dir_ / "keyhole" / "prefs.txt"; }
+
+    std::vector<fs::path> damagedCopies() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(prefsFile().parent_path()))
+            if (entry.path().filename().string().starts_with("prefs.txt.damaged-"))
+                found.push_back(entry.path());
+        return found;
+    }
+};
+
+// Runs `body` in a child process and returns its exit status (or -1 when it did not exit).
+template <class Body>
+int runInChild(Body body) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        gameLog().clearHistory();
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(PrefStoreTest, ValuesSurviveReopeningInASortedReadableFile) {
+    {
+        PrefStore store = PrefStore::open(prefsFile());
+        ASSERT_TRUE(store.persistent());
+        EXPECT_EQ(store.file(), prefsFile());
+        store.setInt("level007.state", 2);
+        store.setInt("LastLevel", 8);
+        store.setInt("CurrentStage", -1);
+        store.setInt("min", INT_MIN);
+        store.setInt("max", INT_MAX);
+        store.setInt("gone", 5);
+        store.deleteKey("gone");
+    }
+    PrefStore reopened = PrefStore::open(prefsFile());
+    EXPECT_TRUE(reopened.persistent());
+    EXPECT_EQ(reopened.getInt("level007.state"), 2);
+    EXPECT_EQ(reopened.getInt("LastLevel"), 8);
+    EXPECT_EQ(reopened.getInt("CurrentStage"), -1);
+    EXPECT_EQ(reopened.getInt("min"), INT_MIN);
+    EXPECT_EQ(reopened.getInt("max"), INT_MAX);
+    EXPECT_FALSE(reopened.hasKey("gone"));
+    EXPECT_EQ(reopened.getInt("gone", 42), 42);
+    EXPECT_TRUE(logLines().empty());
+
+    const std::string text = readText(prefsFile());
+    EXPECT_EQ(text.substr(text.find('\n') + 1),
+              "CurrentStage=-1\nLastLevel=8\nlevel007.state=2\nmax=2147483647\nmin=-2147483648\n");
+    EXPECT_EQ(text.front(), '#');
+
+    struct stat info {};
+    ASSERT_EQ(::stat(prefsFile().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(prefsFile().parent_path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    reopened.deleteAll();
+    reopened = PrefStore::inMemory();  // releases the lock, so the file can be opened again
+    EXPECT_FALSE(PrefStore::open(prefsFile()).hasKey("LastLevel"));
+    EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(PrefStoreTest, MissingFileReadsAsDefaultsWithoutALogLine) {
+    PrefStore store = PrefStore::open(prefsFile());
+    EXPECT_TRUE(store.persistent());
+    EXPECT_EQ(store.getInt("LastLevel"), 0);
+    EXPECT_FALSE(fs::exists(prefsFile()));  // nothing written until something changes
+    EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(PrefStoreTest, DamagedFileIsMovedAsideAndReadsAsDefaults) {
+    struct Case {
+        const char* kind;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"empty", ""},
+        {"truncated", "# keyhole preferences\nLastLevel=5\nSou"},
+        {"garbage", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10)},
+        {"line without '='", "LastLevel=5\nSound 1\n"},
+        {"non-number", "LastLevel=5\nSound=on\n"},
+        {"number with trailing text", "LastLevel=5x\n"},
+        {"number out of range", "LastLevel=99999999999\n"},
+        {"key twice", "LastLevel=5\nLastLevel=6\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        fs::create_directories(prefsFile().parent_path());
+        writeText(prefsFile(), c.text);
+        gameLog().clearHistory();
+        {
+            PrefStore store = PrefStore::open(prefsFile());
+            EXPECT_TRUE(store.persistent());
+            EXPECT_FALSE(store.hasKey("LastLevel"));
+            ASSERT_EQ(logLines().size(), 1u);
+            auto copies = damagedCopies();
+            ASSERT_EQ(copies.size(), 1u);
+            EXPECT_NE(logLines()[0].find(prefsFile().string()), std::string::npos) << logLines()[0];
+            EXPECT_NE(logLines()[0].find(copies[0].string()), std::string::npos) << logLines()[0];
+            EXPECT_EQ(readText(copies[0]), c.text);
+
+            store.setInt("LastLevel", 3);  // a fresh file; the damaged copy stays
+            EXPECT_EQ(readText(copies[0]), c.text);
+        }
+        gameLog().clearHistory();
+        EXPECT_EQ(PrefStore::open(prefsFile()).getInt("LastLevel"), 3);
+        EXPECT_TRUE(logLines().empty());
+        for (const auto& copy : damagedCopies()) fs::remove(copy);
+    }
+}
+
+TEST_F(PrefStoreTest, TwoDamagedFilesInOneSecondKeepBothCopies) {
+    fs::create_directories(prefsFile().parent_path());
+    writeText(prefsFile(), "first\n");
+    { PrefStore store = PrefStore::open(prefsFile()); }
+    writeText(prefsFile(), "second\n");
+    { PrefStore store = PrefStore::open(prefsFile()); }
+    auto copies = damagedCopies();
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_NE(readText(copies[0]), readText(copies[1]));
+    EXPECT_EQ(logLines().size(), 2u);
+}
+
+TEST_F(PrefStoreTest, InvalidKeysAreRefusedWithOneLogLineEach) {
+    PrefStore store = PrefStore::open(prefsFile());
+    store.setInt("Sound", 1);
+    const std::string before = readText(prefsFile());
+    gameLog().clearHistory();
+    const std::vector<std::string> badKeys = {"", "a=b", "a\nb", "tab\there", std::string("nul\0", 4),
+                                              "#comment", "del\x7f"};
+    for (const auto& key : badKeys) {
+        SCOPED_TRACE(key);
+        gameLog().clearHistory();
+        store.setInt(key, 7);
+        EXPECT_EQ(logLines().size(), 1u);
+        EXPECT_FALSE(store.hasKey(key));
+        EXPECT_EQ(store.getInt(key, -3), -3);
+    }
+    EXPECT_EQ(readText(prefsFile()), before);
+    gameLog().clearHistory();
+    store = PrefStore::inMemory();
+    EXPECT_EQ(PrefStore::open(prefsFile()).getInt("Sound"), 1);  // the file still parses
+    EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(PrefStoreTest, SecondProcessOnTheSameFileRunsInMemory) {
+    PrefStore owner = PrefStore::open(prefsFile());
+    owner.setInt("LastLevel", 4);
+
+    const fs::path file = prefsFile();
+    int status = runInChild([&file] {
+        PrefStore second = PrefStore::open(file);
+        if (second.persistent()) return 1;
+        if (second.getInt("LastLevel") != 4) return 2;  // runs on a copy of what it read
+        const auto& lines = gameLog().history();
+        if (lines.size() != 1 || lines[0].find("in use") == std::string::npos) return 3;
+        second.setInt("LastLevel", 9);  // stays in memory
+        return second.getInt("LastLevel") == 9 ? 0 : 4;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(readText(prefsFile()).find("LastLevel=4\n"), std::string::npos);
+
+    owner = PrefStore::inMemory();  // the owner goes away: the next process owns the file
+    status = runInChild([&file] {
+        PrefStore next = PrefStore::open(file);
+        return next.persistent() && gameLog().history().empty() ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(PrefStoreTest, KilledWriterLeavesOneCompleteState) {
+    const fs::path file = prefsFile();
+    const std::vector<int> killAfterMicroseconds = {0, 500, 2000, 8000, 20000, 50000};
+    for (int delay : killAfterMicroseconds) {
+        SCOPED_TRACE(delay);
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        pid_t child = ::fork();
+        if (child == 0) {
+            ::close(ready[0]);
+            PrefStore store = PrefStore::open(file);
+            if (::write(ready[1], "r", 1) != 1) ::_exit(1);
+            for (int i = 1; i <= 1000000; ++i) {
+                store.setInt("a", i);
+                store.setInt("b", i);
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ::close(ready[0]);
+        ::usleep(static_cast<useconds_t>(delay));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        gameLog().clearHistory();
+        PrefStore reopened = PrefStore::open(file);
+        EXPECT_TRUE(reopened.persistent());
+        EXPECT_TRUE(logLines().empty()) << logLines().front();
+        // Each write moves from one complete state to the next: (i, i-1) after "a", (i, i) after "b".
+        const int a = reopened.getInt("a");
+        const int b = reopened.getInt("b");
+        EXPECT_GE(a, 0);
+        EXPECT_TRUE(b == a || b == a - 1) << "a=" << a << " b=" << b;
+        EXPECT_TRUE(damagedCopies().empty());
+        reopened.deleteAll();  // the next round starts from nothing again
+    }
+}
+
+TEST_F(PrefStoreTest, UnusableFolderGivesAMemoryStoreWithOneLogLine) {
+    writeText(dir_ / "plain-file", "not a folder\n");
+    PrefStore store = PrefStore::open(dir_ / "plain-file" / "keyhole" / "prefs.txt");
+    EXPECT_FALSE(store.persistent());
+    ASSERT_EQ(logLines().size(), 1u);
+    EXPECT_NE(logLines()[0].find("memory"), std::string::npos) << logLines()[0];
+    store.setInt("Music", 0);
+    EXPECT_EQ(store.getInt("Music", 1), 0);
+    EXPECT_EQ(logLines().size(), 1u);
+}
+
+TEST_F(PrefStoreTest, ReadOnlyFolderGivesAMemoryStoreWithOneLogLine) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    const fs::path locked = dir_ / "locked";
+    fs::create_directories(locked);
+    ::chmod(locked.c_str(), 0500);
+    PrefStore store = PrefStore::open(locked / "prefs.txt");
+    EXPECT_FALSE(store.persistent());
+    EXPECT_EQ(logLines().size(), 1u);
+    ::chmod(locked.c_str(), 0700);
+}
+
+TEST_F(PrefStoreTest, DefaultFileFollowsXdgThenHome) {
+    test::EnvironmentGuard guard({"XDG_DATA_HOME", "HOME"});
+    ::setenv("XDG_DATA_HOME", "/xdg/data", 1);
+    ::setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(PrefStore::defaultFile(), fs::path("/xdg/data/keyhole/prefs.txt"));
+    ::setenv("XDG_DATA_HOME", "relative/data", 1);  // ignored, as XDG asks
+    EXPECT_EQ(PrefStore::defaultFile(), fs::path("/home/player/.local/share/keyhole/prefs.txt"));
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(PrefStore::defaultFile(), fs::path("/home/player/.local/share/keyhole/prefs.txt"));
+    ::setenv("HOME", "", 1);
+    EXPECT_EQ(PrefStore::defaultFile(), std::nullopt);
+    ::unsetenv("HOME");
+    EXPECT_EQ(PrefStore::defaultFile(), std::nullopt);
+
+    PrefStore store = PrefStore::openDefault();
+    EXPECT_FALSE(store.persistent());
+    EXPECT_EQ(logLines().size(), 1u);
+
+    ::setenv("XDG_DATA_HOME", dir_.c_str(), 1);
+    gameLog().clearHistory();
+    PrefStore real = PrefStore::openDefault();
+    EXPECT_TRUE(real.persistent());
+    EXPECT_EQ(real.file(), dir_ / "keyhole" / "prefs.txt");
+    EXPECT_TRUE(logLines().empty());
+}
+
+}  // namespace
+}  // namespace kh
