@@ -5,6 +5,15 @@
 
 #include "engine/render/canvas.h"
 
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/core.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene_library.h"
+
 namespace kh {
 namespace {
 
@@ -59,6 +68,53 @@ void BM_CanvasChangingText(benchmark::State& state) {
     benchmark::DoNotOptimize(canvas->readPixel(0, 0));
 }
 BENCHMARK(BM_CanvasChangingText)->Unit(benchmark::kMicrosecond);
+
+// A whole frame of a level-like scene through its two cameras: gathering, ordering, drawing.
+void BM_SceneFrameDemoLevel(benchmark::State& state) {
+    Game game;
+    auto* render = game.addSubsystem(RenderSystem::createOffscreen());
+    const std::string dir = std::string(KH_SOURCE_DIR) + "/tests/render/data";
+    std::ifstream in(dir + "/scenes/RenderDemo.scene");
+    std::stringstream text;
+    text << in.rdbuf();
+    SceneLibrary library({dir, dir + "/levels"});
+    if (!render->canvas() || !library.loadText(game, text.str(), "RenderDemo.scene").empty()) {
+        state.SkipWithError("no canvas or the demo scene did not load");
+        return;
+    }
+    for (auto _ : state) {
+        render->renderNow(game);
+        benchmark::DoNotOptimize(render->canvas()->readPixel(0, 0));
+    }
+    state.counters["drawables"] = static_cast<double>(render->drawnCount());
+}
+BENCHMARK(BM_SceneFrameDemoLevel)->Unit(benchmark::kMillisecond);
+
+// 1,000 emoji sprites on scene objects at mixed sorting orders and depths.
+void BM_SceneFrameThousandSprites(benchmark::State& state) {
+    Game game;
+    auto* render = game.addSubsystem(RenderSystem::createOffscreen());
+    if (!render->canvas()) {
+        state.SkipWithError("no offscreen canvas");
+        return;
+    }
+    game.createObject("Main Camera")->add<Camera>()->isMain = true;
+    const char* emoji[] = {"emoji:🐂", "emoji:🤠", "emoji:🔑", "emoji:🚪", "emoji:🪣"};
+    for (int i = 0; i < 1000; ++i) {
+        SceneObject* o = game.createObject("thing");
+        o->setLocalPosition({static_cast<float>((i * 37) % 66) / 10 - 3.3f, static_cast<float>((i * 53) % 110) / 10 - 5.5f,
+                             static_cast<float>(i % 7)});
+        auto* s = o->add<Sprite>();
+        s->setPicture(emoji[i % 5]);
+        s->size = {0.5f + static_cast<float>(i % 4) * 0.3f, 1};
+        s->sortingOrder = i % 3;
+    }
+    for (auto _ : state) {
+        render->renderNow(game);
+        benchmark::DoNotOptimize(render->canvas()->readPixel(0, 0));
+    }
+}
+BENCHMARK(BM_SceneFrameThousandSprites)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kh

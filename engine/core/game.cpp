@@ -299,11 +299,12 @@ void Game::unloadScene() {
         };
         mark(r);
     }
+    // Pending destructions inside the scene go with it (checked before anything is freed).
+    destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(),
+                                       [](SceneObject* o) { return !o->persistent_; }),
+                        destroyQueue_.end());
     for (auto* r : roots) freeObject(r);
     sceneRoots_.clear();
-    destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(),
-                                       [this](SceneObject* o) { return !resolve(o->id_); }),
-                        destroyQueue_.end());
     physicsAccumulator_ = 0;
 }
 

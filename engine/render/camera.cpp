@@ -1,0 +1,101 @@
+#include "engine/render/camera.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/input/screen_mapping.h"
+#include "engine/render/canvas.h"
+#include "engine/render/render_system.h"
+
+namespace kh {
+namespace {
+
+Vec2 targetSizeOf(Game& game) {
+    if (auto* rs = game.subsystem<RenderSystem>())
+        if (Canvas* c = rs->canvas()) return {static_cast<float>(c->width()), static_cast<float>(c->height())};
+    return Camera::kReferenceScreen;
+}
+
+// Screen pixels count y upwards from the bottom; the canvas counts it downwards from the top.
+Vec2 toScreen(const CameraView& v, Vec3 world) {
+    const Vec2 px = v.toCanvas(world.xy());
+    return {px.x, v.targetSizePx.y - px.y};
+}
+
+Vec3 toWorld(const CameraView& v, Vec2 screen) {
+    return Vec3(v.fromCanvas({screen.x, v.targetSizePx.y - screen.y}), 0);
+}
+
+// The view used when the scene has no main camera: the default camera at the origin.
+CameraView defaultView(Game& game) {
+    return CameraView::fit({0, 0}, Camera::kDefaultOrthographicSize, Camera::kDefaultAspect, targetSizeOf(game));
+}
+
+}  // namespace
+
+void Camera::describe(TypeBuilder<Camera>& t) {
+    t.field("orthographicSize", &Camera::orthographicSize)
+        .field("aspect", &Camera::aspect)
+        .field("cullingLayers", &Camera::cullingLayers)
+        .field("depth", &Camera::depth)
+        .field("background", &Camera::background)
+        .field("isMain", &Camera::isMain);
+    t.method("setAspect", &Camera::setAspect).method("setOrthographicSize", &Camera::setOrthographicSize);
+}
+
+std::vector<Camera*> Camera::byDepth(Game& game) {
+    std::vector<Camera*> cameras;
+    for (Camera* c : game.findComponents<Camera>())
+        if (c->isActiveAndEnabled()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return cameras;
+}
+
+Camera* Camera::main(Game& game) {
+    Camera* fallback = nullptr;
+    for (Camera* c : game.findComponents<Camera>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (c->isMain) return c;
+        if (!fallback && c->cullingLayers.contains(0)) fallback = c;
+    }
+    return fallback;
+}
+
+Camera* Camera::forLayer(Game& game, int layer) {
+    Camera* m = main(game);
+    if (m && m->cullingLayers.contains(layer)) return m;
+    for (Camera* c : byDepth(game))
+        if (c->cullingLayers.contains(layer)) return c;
+    return nullptr;
+}
+
+CameraView Camera::view(Vec2 targetSizePx) const {
+    return CameraView::fit(object().position().xy(), orthographicSize, aspect, targetSizePx);
+}
+
+Vec2 Camera::screenSize() const { return targetSizeOf(game()); }
+
+Vec2 Camera::worldToScreen(Vec3 world) const { return toScreen(view(), world); }
+
+Vec3 Camera::screenToWorld(Vec2 screen) const { return toWorld(view(), screen); }
+
+void Camera::onEnable() {
+    if (main(game()) != this) return;
+    // The mapping looks the main camera up on every call, so it follows camera changes and
+    // falls back to the default view when the scene has none.
+    Game* g = &game();
+    auto mapping = std::make_shared<ScreenMapping>();
+    mapping->worldToScreen = [g](Vec3 world) {
+        Camera* cam = Camera::main(*g);
+        return toScreen(cam ? cam->view() : defaultView(*g), world);
+    };
+    mapping->screenToWorld = [g](Vec2 screen) {
+        Camera* cam = Camera::main(*g);
+        return toWorld(cam ? cam->view() : defaultView(*g), screen);
+    };
+    g->provide<ScreenMapping>(std::move(mapping));
+}
+
+KH_COMPONENT(Camera)
+
+}  // namespace kh

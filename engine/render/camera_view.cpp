@@ -1,0 +1,52 @@
+#include "engine/render/camera_view.h"
+
+#include <algorithm>
+
+namespace kh {
+
+CameraView CameraView::fit(Vec2 center, float halfHeight, float aspect, Vec2 targetSizePx) {
+    CameraView v;
+    v.center = center;
+    v.halfHeight = halfHeight > 0 ? halfHeight : 5.5f;
+    const float a = aspect > 0 ? aspect : 0.6f;
+    v.halfWidth = v.halfHeight * a;
+    v.targetSizePx = targetSizePx;
+    const float targetAspect = targetSizePx.x / std::max(targetSizePx.y, 1.0f);
+    float w = targetSizePx.x, h = targetSizePx.y;
+    if (targetAspect > a)
+        w = h * a;   // target wider than the view: bars left and right
+    else
+        h = w / a;   // taller: bars top and bottom
+    v.viewportPx = {(targetSizePx.x - w) / 2, (targetSizePx.y - h) / 2, w, h};
+    return v;
+}
+
+Vec2 CameraView::toCanvas(Vec2 world) const {
+    const float u = (world.x - center.x + halfWidth) / (2 * halfWidth);
+    const float t = (center.y + halfHeight - world.y) / (2 * halfHeight);
+    return {viewportPx.x + u * viewportPx.w, viewportPx.y + t * viewportPx.h};
+}
+
+Vec2 CameraView::fromCanvas(Vec2 px) const {
+    const float u = (px.x - viewportPx.x) / viewportPx.w;
+    const float t = (px.y - viewportPx.y) / viewportPx.h;
+    return {center.x - halfWidth + u * 2 * halfWidth, center.y + halfHeight - t * 2 * halfHeight};
+}
+
+Pose2D Pose2D::fromAxes(Vec2 xAxis, Vec2 yAxis, Vec3 translation) {
+    Pose2D p;
+    p.center = translation.xy();
+    p.z = translation.z;
+    const float det = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
+    float sx = xAxis.length();
+    Vec2 dir = xAxis;
+    if (det < 0) {  // mirrored: keep the turn of the unmirrored picture and flip it in x
+        sx = -sx;
+        dir = -xAxis;
+    }
+    p.angleDeg = sx != 0 ? radToDeg(std::atan2(dir.y, dir.x)) : 0;
+    p.scale = {sx, sx != 0 ? det / sx : yAxis.length()};
+    return p;
+}
+
+}  // namespace kh

@@ -1,0 +1,57 @@
+#include "engine/render/label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/canvas.h"
+#include "engine/render/render_system.h"
+
+namespace kh {
+
+void Label::describe(TypeBuilder<Label>& t) {
+    describeBase(t);
+    t.field("text", &Label::text)
+        .field("fontSize", &Label::fontSize)
+        .field("color", &Label::color)
+        .field("align", &Label::align)
+        .field("valign", &Label::valign)
+        .field("wrapWidth", &Label::wrapWidth)
+        .field("bold", &Label::bold)
+        .field("outline", &Label::outline)
+        .field("outlineWidth", &Label::outlineWidth);
+    t.method("setText", &Label::setText).method("setAlpha", &Label::setAlpha);
+}
+
+TextStyle Label::styleFor(float pixelsPerUnit, const Pose2D& pose) const {
+    const float scale = std::fabs(pose.scale.y);
+    TextStyle style;
+    style.sizePx = std::max(1.0f, fontSize * scale * pixelsPerUnit);
+    style.color = color;
+    style.hAlign = align;
+    style.vAlign = valign;
+    style.wrapWidthPx = std::max(0.0f, wrapWidth * std::fabs(pose.scale.x) * pixelsPerUnit);
+    style.bold = bold;
+    style.rotationDeg = pose.angleDeg;
+    style.outline = {outline.r, outline.g, outline.b, outline.a * color.a};
+    style.outlineWidthPx = std::max(0.0f, outlineWidth * scale * pixelsPerUnit);
+    return style;
+}
+
+Vec2 Label::drawnSize() const {
+    if (text.empty()) return {0, 0};
+    Canvas* canvas = RenderSystem::measuringCanvas(game());
+    if (!canvas) return {0, 0};
+    // Measured at a fixed reference scale and brought back to world units.
+    constexpr float kPixelsPerUnit = 100;
+    const Vec2 px = canvas->measureText(text, styleFor(kPixelsPerUnit, pose()));
+    return px / kPixelsPerUnit;
+}
+
+void Label::draw(Canvas& canvas, const CameraView& view) {
+    const Pose2D p = pose();
+    canvas.drawText(text, view.toCanvas(p.center), styleFor(view.pixelsPerUnit(), p));
+}
+
+KH_COMPONENT(Label)
+
+}  // namespace kh

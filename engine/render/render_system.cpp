@@ -1,0 +1,102 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+
+#include "engine/core/game.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/drawable.h"
+
+namespace kh {
+
+RenderSystem::RenderSystem(std::unique_ptr<Canvas> canvas) : canvas_(std::move(canvas)) {}
+RenderSystem::~RenderSystem() = default;
+
+std::unique_ptr<RenderSystem> RenderSystem::createOffscreen(int width, int height) {
+    return std::make_unique<RenderSystem>(Canvas::createOffscreen(width, height));
+}
+
+Canvas* RenderSystem::measuringCanvas(Game& game) {
+    if (auto* rs = game.subsystem<RenderSystem>())
+        if (rs->canvas()) return rs->canvas();
+    static std::unique_ptr<Canvas> shared = Canvas::createOffscreen(8, 8);
+    return shared.get();
+}
+
+void RenderSystem::draw(Game& game) {
+    if (drawEveryFrame_) {
+        renderNow(game);
+        if (canvas_) canvas_->present();
+    }
+}
+
+// Every drawable of the active objects, in scene order (depth first, as the tree is listed).
+void RenderSystem::collect(Game& game) {
+    entries_.clear();
+    size_t index = 0;
+    std::function<void(SceneObject&)> visit = [&](SceneObject& o) {
+        if (!o.activeSelf() || o.destroyed()) return;
+        for (const auto& c : o.components()) {
+            auto* d = dynamic_cast<Drawable*>(c.get());
+            if (d && !d->destroyed() && d->enabled() && d->wantsDrawing())
+                entries_.push_back({d, o.layer(), d->sortingOrder, o.position().z, index++});
+        }
+        for (SceneObject* child : o.children()) visit(*child);
+    };
+    for (SceneObject* root : game.roots()) visit(*root);
+}
+
+void RenderSystem::drawCamera(Game& game, const CameraView& view, LayerMask layers) {
+    sorted_.clear();
+    for (const Entry& e : entries_)
+        if (layers.contains(e.layer)) sorted_.push_back(e);
+    std::sort(sorted_.begin(), sorted_.end(), [](const Entry& a, const Entry& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.z != b.z) return a.z > b.z;   // farther first
+        return a.sceneIndex < b.sceneIndex;
+    });
+    canvas_->setClip(view.viewportPx);
+    for (const Entry& e : sorted_) e.drawable->draw(*canvas_, view);
+    for (const OverlayPass& pass : overlays_) pass(game, *canvas_, view, layers);
+    canvas_->setClip(std::nullopt);
+    drawnCount_ += sorted_.size();
+}
+
+void RenderSystem::renderNow(Game& game) {
+    drawnCount_ = 0;
+    if (!canvas_) return;
+    const Vec2 target{static_cast<float>(canvas_->width()), static_cast<float>(canvas_->height())};
+    collect(game);
+    const std::vector<Camera*> cameras = Camera::byDepth(game);
+    canvas_->clear(Color::black());   // the letterbox bars
+    auto fillView = [&](const CameraView& view, Color color) {
+        ShapeStyle backdrop;
+        backdrop.fill = color;
+        const Rect& r = view.viewportPx;
+        canvas_->drawShape(backdrop, {r.x + r.w / 2, r.y + r.h / 2}, {r.w, r.h}, 0);
+    };
+    if (cameras.empty()) {
+        // No camera: the default view of every layer, so a bare scene still shows.
+        const CameraView view =
+            CameraView::fit({0, 0}, Camera::kDefaultOrthographicSize, Camera::kDefaultAspect, target);
+        fillView(view, Camera::kDefaultBackground);
+        drawCamera(game, view, LayerMask::everything());
+        return;
+    }
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        const CameraView view = cameras[i]->view(target);
+        if (i == 0) fillView(view, cameras[i]->background);
+        drawCamera(game, view, cameras[i]->cullingLayers);
+    }
+}
+
+bool RenderSystem::screenshot(Game& game, const std::string& pngPath) {
+    if (!canvas_) {
+        game.log().write("render: no canvas to take a screenshot with");
+        return false;
+    }
+    renderNow(game);
+    return canvas_->savePng(pngPath);
+}
+
+}  // namespace kh

@@ -1,0 +1,76 @@
+#pragma once
+// Draws the scene: every camera by ascending depth, and for each camera the sprites, labels and
+// lines of its layers, ordered by sorting order, then depth (larger z is farther, drawn first),
+// then scene order. Inactive objects and disabled or hidden drawables are not drawn.
+//
+// The headless canvas is software and slow (tens of milliseconds a frame), so headless runs
+// draw only when asked (renderNow, screenshot); the window build draws every frame.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/subsystem.h"
+#include "engine/render/camera_view.h"
+#include "engine/render/layer_mask.h"
+
+namespace kh {
+
+class Camera;
+class Canvas;
+class Drawable;
+class Game;
+
+class RenderSystem : public Subsystem {
+public:
+    /// Draws on `canvas` (a window canvas, or an offscreen one); null draws nothing.
+    explicit RenderSystem(std::unique_ptr<Canvas> canvas);
+    ~RenderSystem() override;
+    /// A render system on an offscreen canvas of the reference size (or the size given).
+    static std::unique_ptr<RenderSystem> createOffscreen(int width = 720, int height = 1200);
+
+    Canvas* canvas() const { return canvas_.get(); }
+    /// Whether the frame's draw hook renders (window) or leaves it to renderNow (headless).
+    void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+    bool drawEveryFrame() const { return drawEveryFrame_; }
+
+    /// Draws the scene on the canvas now (without presenting it).
+    void renderNow(Game& game);
+    /// Draws the scene and writes it to `pngPath`; false (with a log line) on failure.
+    bool screenshot(Game& game, const std::string& pngPath);
+
+    /// Something else a camera draws over its sprites (particle effects, debug views):
+    /// called once per camera with the layers the camera draws.
+    using OverlayPass = std::function<void(Game&, Canvas&, const CameraView&, LayerMask layers)>;
+    void addOverlayPass(OverlayPass pass) { overlays_.push_back(std::move(pass)); }
+
+    /// How many drawables the latest frame drew (for tests and the frame statistics).
+    size_t drawnCount() const { return drawnCount_; }
+
+    /// A canvas to measure pictures and texts with: the game's render system's, else a small
+    /// shared offscreen one; null when SDL cannot make one.
+    static Canvas* measuringCanvas(Game& game);
+
+    void draw(Game& game) override;
+    int order() const override { return 100; }
+
+private:
+    struct Entry {
+        Drawable* drawable;
+        int layer;
+        int sortingOrder;
+        float z;
+        size_t sceneIndex;
+    };
+    void collect(Game& game);
+    void drawCamera(Game& game, const CameraView& view, LayerMask layers);
+
+    std::unique_ptr<Canvas> canvas_;
+    bool drawEveryFrame_ = false;
+    std::vector<Entry> entries_;   // reused between frames
+    std::vector<Entry> sorted_;
+    std::vector<OverlayPass> overlays_;
+    size_t drawnCount_ = 0;
+};
+
+}  // namespace kh
