@@ -1,0 +1,84 @@
+#include "app/engine_setup.h"
+
+#include <cstdlib>
+
+#include "engine/core/game.h"
+#include "engine/device/data_dir.h"
+#include "engine/device/language.h"
+#include "engine/device/pref_store.h"
+#include "engine/input/input.h"
+#include "engine/input/screen_mapping.h"
+
+#ifndef KH_SOURCE_DIR
+#define KH_SOURCE_DIR "."
+#endif
+
+namespace kh {
+
+ContentPaths EngineSetup::contentPaths() {
+    std::filesystem::path data = findDataDir(std::getenv("KH_DATA_DIR"), executableDir(),
+                                             std::filesystem::path(KH_SOURCE_DIR));
+    if (data.empty()) data = std::filesystem::path(KH_SOURCE_DIR) / "data";
+    return ContentPaths{data, std::filesystem::path(KH_SOURCE_DIR) / "game" / "levels"};
+}
+
+EngineSetup::EngineSetup(const Options& options, bool headless)
+    : options_(options), headless_(headless), game_(std::make_unique<Game>()) {
+    setupInput();
+    setupScenes();
+    setupPhysics();
+    setupRender();
+    setupAudio();
+    setupDevice();
+    setupGameLayer();
+}
+
+EngineSetup::~EngineSetup() { game_.reset(); }
+
+void EngineSetup::setupInput() {
+    input_ = game_->addSubsystem(std::make_unique<Input>(!options_.touchInput));
+    // The default view until the render module's main camera provides the real one.
+    game_->provide(std::make_shared<ScreenMapping>(
+        ScreenMapping::orthographic({0, 0}, ScreenMapping::kDefaultHalfHeight, input_->screenSize())));
+}
+
+void EngineSetup::setupScenes() {
+    scenes_ = std::make_shared<SceneLibrary>(contentPaths());
+    scenes_->attachTo(*game_);
+    game_->provide(scenes_);
+}
+
+void EngineSetup::setupPhysics() {
+    // physics: add the physics world subsystem here.
+}
+
+void EngineSetup::setupRender() {
+    // render: add the drawing subsystem, provide the main camera's ScreenMapping, and set
+    // `screenshot` here (headless_ tells whether a window will show the frames).
+}
+
+void EngineSetup::setupAudio() {
+    // audio: add the sound subsystem here (a silent device in headless runs).
+}
+
+void EngineSetup::setupDevice() {
+    // The preference store: the given file; else, in headless runs, a fresh store in memory so
+    // scripts start from nothing and never touch the player's file; else the player's file.
+    std::shared_ptr<PrefStore> prefs;
+    if (options_.prefsFile)
+        prefs = std::make_shared<PrefStore>(PrefStore::open(*options_.prefsFile));
+    else if (headless_)
+        prefs = std::make_shared<PrefStore>(PrefStore::inMemory());
+    else
+        prefs = std::make_shared<PrefStore>(PrefStore::openDefault());
+    game_->provide(prefs);
+    if (options_.language) setLanguageOverride(*options_.language);
+    // device: safe area, sleep time-out, text resources, URL opener here.
+}
+
+void EngineSetup::setupGameLayer() {
+    // game: the game's managers, the advert network for options_.ads, and the playscript checks
+    // (Playscript::addCheck("door", ...), Playscript::setSceneSwitch(...)) here.
+}
+
+}  // namespace kh

@@ -1,0 +1,52 @@
+#pragma once
+// Builds a ready game for a run of the program: the Game, its subsystems and services, one
+// function per engine module. New modules are wired here and nowhere else.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "engine/scene/scene_library.h"
+
+namespace kh {
+
+class Game;
+class Input;
+
+class EngineSetup {
+public:
+    /// Makes the game and wires every module that exists. `headless`: no window will show it.
+    EngineSetup(const Options& options, bool headless);
+    ~EngineSetup();
+    EngineSetup(const EngineSetup&) = delete;
+    EngineSetup& operator=(const EngineSetup&) = delete;
+
+    Game& game() { return *game_; }
+    SceneLibrary& scenes() { return *scenes_; }
+    Input& input() { return *input_; }
+
+    /// Writes a PNG of the screen; the render module sets it (empty until then).
+    std::function<bool(const std::string& file)> screenshot;
+
+    /// Where scenes and templates are read: $KH_DATA_DIR (or the installed / source data folder)
+    /// and the source tree's game/levels.
+    static ContentPaths contentPaths();
+
+private:
+    void setupInput();
+    void setupScenes();
+    void setupPhysics();
+    void setupRender();
+    void setupAudio();
+    void setupDevice();
+    void setupGameLayer();
+
+    const Options& options_;
+    bool headless_;
+    std::shared_ptr<SceneLibrary> scenes_;  // outlives the game, which calls into it
+    std::unique_ptr<Game> game_;
+    Input* input_ = nullptr;
+};
+
+}  // namespace kh

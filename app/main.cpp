@@ -1,0 +1,125 @@
+// The `keyhole` program: the window, or a headless run of playscripts, the monkey or frames.
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/engine_setup.h"
+#include "app/options.h"
+#include "app/window_run.h"
+#include "engine/backend/headless/monkey.h"
+#include "engine/backend/headless/playscript.h"
+#include "engine/core/game.h"
+
+namespace kh {
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kBadInput = 2;
+
+int validate() {
+    SceneLibrary library(EngineSetup::contentPaths());
+    std::vector<std::string> faults = library.validateAll();
+    // Level playscripts must at least read cleanly.
+    int scripts = 0;
+    std::error_code ec;
+    const auto& levels = library.paths().levelsDir;
+    if (std::filesystem::is_directory(levels, ec))
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(levels, ec))
+            if (entry.is_regular_file() && entry.path().extension() == ".play") {
+                ++scripts;
+                Playscript::load(entry.path(), faults);
+            }
+    for (const auto& f : faults) std::cerr << f << "\n";
+    if (!faults.empty()) {
+        std::cerr << "validate: " << faults.size() << " fault(s)\n";
+        return kBadInput;
+    }
+    std::cout << "validate: " << library.sceneNames().size() << " scenes, " << library.templateNames().size()
+              << " templates, " << scripts << " playscripts, no faults\n";
+    return kDone;
+}
+
+int runHeadless(const Options& options) {
+    EngineSetup setup(options, true);
+    Game& game = setup.game();
+    game.log().addSink([](std::string_view line) { std::cout << line << '\n'; });
+
+    std::optional<Playscript> script;
+    if (options.playFile) {
+        std::vector<std::string> errors;
+        script = Playscript::load(*options.playFile, errors);
+        if (!script) {
+            for (const auto& e : errors) std::cerr << e << "\n";
+            return kBadInput;
+        }
+    }
+    const std::string scene = options.startScene();
+    if (!game.sceneExists(scene)) {
+        std::cerr << "keyhole: no scene named \"" << scene << "\" in " << setup.scenes().paths().dataDir.string()
+                  << " or " << setup.scenes().paths().levelsDir.string() << "\n";
+        return kBadInput;
+    }
+    if (!game.loadSceneNow(scene)) {
+        std::cerr << "keyhole: scene \"" << scene << "\" could not be loaded (see the log)\n";
+        return kBadInput;
+    }
+
+    int status = kDone;
+    if (script) {
+        Playscript::Result r = script->run(game);
+        if (!r.ok()) {
+            std::cerr << r.message << "\n";
+            status = r.exitCode;
+        }
+    }
+    if (status == kDone && options.monkey) {
+        Monkey monkey = *Monkey::fromText(*options.monkey);
+        Monkey::Summary s = monkey.run(game);
+        std::cerr << "monkey " << *options.monkey << ": " << s.events << " events, " << s.sceneChanges
+                  << " scene changes" << (s.quitAtEvent > 0 ? ", the game asked to quit at event " + std::to_string(s.quitAtEvent) : std::string())
+                  << "\n";
+    }
+    if (status == kDone) {
+        const float dt = Playscript::kFrameTime;
+        if (options.frames) {
+            for (int i = 0; i < *options.frames && !game.quitRequested(); ++i) game.frame(dt);
+        } else if (!script && !options.monkey) {
+            while (!game.quitRequested()) game.frame(dt);
+        }
+    }
+    if (options.screenshot) {
+        if (!setup.screenshot) {
+            std::cerr << "keyhole: --screenshot needs the render module, which is not wired in yet\n";
+            return kBadInput;
+        }
+        if (!setup.screenshot(*options.screenshot)) {
+            std::cerr << "keyhole: could not write " << *options.screenshot << "\n";
+            return kBadInput;
+        }
+    }
+    std::cout.flush();
+    return status;
+}
+
+}  // namespace
+}  // namespace kh
+
+int main(int argc, char** argv) {
+    using namespace kh;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    std::optional<Options> options = parseOptions(args, error);
+    if (!options) {
+        std::cerr << "keyhole: " << error << "\n(keyhole --help lists the options)\n";
+        return kBadInput;
+    }
+    if (options->help) {
+        std::cout << usageText();
+        return kDone;
+    }
+    if (options->validate) return validate();
+    if (options->runsHeadless()) return runHeadless(*options);
+    return runWindow(*options);
+}

@@ -1,0 +1,102 @@
+// The `keyhole` program itself, run as a child process on the fixture playscripts.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/device/data_dir.h"
+
+namespace kh {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFixtures = fs::path(KH_SOURCE_DIR) / "tests" / "fixtures" / "playscripts";
+
+struct ChildRun {
+    int status = -1;
+    std::string out, err;
+};
+
+/// Runs keyhole (beside the test programs' folder) with the fixture data folder.
+ChildRun keyhole(const std::string& args) {
+    fs::path program = executableDir().parent_path() / "keyhole";
+    if (!fs::exists(program)) return {};
+    fs::path out = fs::temp_directory_path() / ("kh_play_out_" + std::to_string(::getpid()));
+    fs::path err = fs::temp_directory_path() / ("kh_play_err_" + std::to_string(::getpid()));
+    std::string command = "KH_DATA_DIR='" + (kFixtures / "data").string() + "' '" + program.string() + "' " + args +
+                          " >'" + out.string() + "' 2>'" + err.string() + "'";
+    int raw = std::system(command.c_str());
+    ChildRun r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    auto slurp = [](const fs::path& p) {
+        std::ifstream in(p);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    r.out = slurp(out);
+    r.err = slurp(err);
+    fs::remove(out);
+    fs::remove(err);
+    return r;
+}
+
+std::string fixture(const char* name) { return "'" + (kFixtures / name).string() + "'"; }
+
+class KeyholeProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(executableDir().parent_path() / "keyhole"))
+            GTEST_SKIP() << "build the keyhole program first (cmake --build <dir> --target keyhole)";
+    }
+};
+
+TEST_F(KeyholeProgram, ExitStatusTellsDoneFailedAndBad) {
+    ChildRun pass = keyhole("--scene PlayRoom --play " + fixture("pass.play"));
+    EXPECT_EQ(pass.status, 0) << pass.err;
+
+    ChildRun fail = keyhole("--scene PlayRoom --play " + fixture("fail.play"));
+    EXPECT_EQ(fail.status, 1) << fail.err;
+    EXPECT_NE(fail.err.find("fail.play:3: expected Items/switch active, found it inactive"), std::string::npos)
+        << fail.err;
+
+    ChildRun bad = keyhole("--scene PlayRoom --play " + fixture("bad.play"));
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("bad.play:3: unknown command \"leap\""), std::string::npos) << bad.err;
+
+    EXPECT_EQ(keyhole("--scene PlayRoom --play " + fixture("missing.play")).status, 2);
+    EXPECT_EQ(keyhole("--scene NoSuchRoom --play " + fixture("pass.play")).status, 2);
+}
+
+TEST_F(KeyholeProgram, BadArgumentsExitTwo) {
+    for (const char* args : {"--frobnicate", "--play", "--frames x --headless", "--monkey 1:0", "--ads loud",
+                             "--input pen", "--lang English", "--headless --window", "--frames 3"}) {
+        ChildRun r = keyhole(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.err.find("keyhole: "), std::string::npos) << args << ": " << r.err;
+    }
+    ChildRun help = keyhole("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--monkey SEED[:EVENTS]"), std::string::npos);
+}
+
+TEST_F(KeyholeProgram, HeadlessRunsEndCleanlyAndLogToStandardOutput) {
+    ChildRun monkey = keyhole("--scene PlayRoom --monkey 11:150 --frames 5");
+    EXPECT_EQ(monkey.status, 0) << monkey.err;
+    EXPECT_NE(monkey.err.find("150 events"), std::string::npos) << monkey.err;
+    EXPECT_EQ(keyhole("--headless --scene PlayRoom --frames 30").status, 0);
+
+    // A scene with bad data: its faults are game log lines on standard output, and the run is bad data.
+    ChildRun broken = keyhole("--headless --scene Broken --frames 1");
+    EXPECT_EQ(broken.status, 2);
+    EXPECT_NE(broken.out.find("NoSuchComponent"), std::string::npos) << broken.out;
+    EXPECT_NE(broken.err.find("\"Broken\" could not be loaded"), std::string::npos) << broken.err;
+}
+
+}  // namespace
+}  // namespace kh
