@@ -8,6 +8,8 @@
 #include "engine/device/pref_store.h"
 #include "engine/input/input.h"
 #include "engine/input/screen_mapping.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/ui_system.h"
 
 #ifndef KH_SOURCE_DIR
 #define KH_SOURCE_DIR "."
@@ -53,8 +55,11 @@ void EngineSetup::setupPhysics() {
 }
 
 void EngineSetup::setupRender() {
-    // render: add the drawing subsystem, provide the main camera's ScreenMapping, and set
-    // `screenshot` here (headless_ tells whether a window will show the frames).
+    // Headless runs draw only for a screenshot; the window backend gives the system its own
+    // canvas and draws every frame. The main camera provides the ScreenMapping once it exists.
+    auto* render = game_->addSubsystem(RenderSystem::createOffscreen());
+    screenshot = [this, render](const std::string& file) { return render->screenshot(*game_, file); };
+    game_->addSubsystem(std::make_unique<UISystem>());
 }
 
 void EngineSetup::setupAudio() {
