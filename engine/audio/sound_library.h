@@ -1,0 +1,65 @@
+#pragma once
+// The game's sound effects by name, defined as data (data/sounds/effects.json, keys documented in
+// data/sounds/README.md) and synthesized once, on first use. "menu_tune" is always there.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/synth.h"
+
+namespace kh {
+
+class SoundLibrary {
+public:
+    /// Name of the menu music, always present.
+    static constexpr std::string_view kMenuTune = "menu_tune";
+
+    /// An empty library: only "menu_tune".
+    SoundLibrary();
+
+    /// Loads the definitions of `path`, replacing those loaded before. Faulty entries are left
+    /// out, the others load; returns the faults (also kept in errors() and written to the log).
+    std::vector<std::string> loadFile(const std::filesystem::path& path);
+    /// Same as loadFile for a text already read; `fileName` names it in the messages.
+    std::vector<std::string> loadText(std::string_view text, const std::string& fileName);
+    /// Faults of the last load, one message each naming file, sound and key.
+    const std::vector<std::string>& errors() const { return errors_; }
+
+    /// Faults of a definitions file without keeping anything (for `keyhole --validate`).
+    static std::vector<std::string> validateFile(const std::filesystem::path& path);
+    /// <data dir>/sounds/effects.json.
+    static std::filesystem::path defaultFile();
+
+    /// The clip of `name`, synthesized on the first call and shared afterwards; nullptr (and
+    /// one log line per name) for an unknown name. Safe from any thread.
+    std::shared_ptr<const AudioClip> clip(std::string_view name);
+    /// True when `name` is defined (or is "menu_tune").
+    bool has(std::string_view name) const;
+    /// Every defined name, sorted, "menu_tune" included.
+    std::vector<std::string> names() const;
+    /// The parameters of an effect (valid until the next load); nullptr for unknown names and
+    /// for "menu_tune".
+    const SynthParams* params(std::string_view name) const;
+
+private:
+    struct Entry {
+        SynthParams params;
+        bool isTune = false;
+        std::shared_ptr<const AudioClip> clip;  // made on first use
+    };
+
+    void install(const std::map<std::string, SynthParams, std::less<>>& definitions,
+                 const std::vector<std::string>& faults);
+
+    mutable std::mutex mutex_;
+    std::map<std::string, Entry, std::less<>> entries_;
+    std::set<std::string, std::less<>> reportedUnknown_;
+    std::vector<std::string> errors_;
+};
+
+}  // namespace kh
