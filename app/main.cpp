@@ -9,7 +9,9 @@
 #include "app/window_run.h"
 #include "engine/backend/headless/monkey.h"
 #include "engine/backend/headless/playscript.h"
+#include "engine/audio/sound_library.h"
 #include "engine/core/game.h"
+#include "engine/device/text_resources.h"
 
 namespace kh {
 namespace {
@@ -31,6 +33,9 @@ int validate() {
                 ++scripts;
                 Playscript::load(entry.path(), faults);
             }
+    // Sound definitions and text resources (hint texts) are data too.
+    for (auto& f : SoundLibrary::validateFile(library.paths().dataDir / "sounds" / "effects.json")) faults.push_back(f);
+    for (auto& f : TextResources(library.paths().dataDir / "text").validateAll()) faults.push_back(f);
     for (const auto& f : faults) std::cerr << f << "\n";
     if (!faults.empty()) {
         std::cerr << "validate: " << faults.size() << " fault(s)\n";
