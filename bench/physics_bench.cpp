@@ -4,8 +4,14 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
+#include "engine/core/core.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/circle_collider.h"
+#include "engine/physics/physics_system.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 
 namespace {
 
@@ -83,5 +89,45 @@ void BM_PhysicsPick200(benchmark::State& state) {
     state.counters["hits/pick"] = benchmark::Counter(double(hits) / double(n));
 }
 BENCHMARK(BM_PhysicsPick200)->Unit(benchmark::kNanosecond);
+
+// The same busy scene as scene objects with components, run through whole game frames of one
+// physics step each: pose pushes, the step, write-back of the falling boxes, contact messages.
+void BM_PhysicsSystemFrame200(benchmark::State& state) {
+    kh::Game game;
+    auto* physics = game.addSubsystem(std::make_unique<kh::PhysicsSystem>());
+    auto place = [&](const char* name, Vec2 at) {
+        kh::SceneObject* o = game.createObject(name);
+        o->setPosition({at.x, at.y, 0});
+        return o;
+    };
+    place("floor", {0, 0})->add<kh::BoxCollider>()->setSize({40, 1});
+    for (int i = 1; i < kStaticCount; ++i) {
+        auto* peg = place("peg", {-15.0f + float(i % 11) * 3.0f, 2.0f + float(i / 11) * 1.2f})->add<kh::CircleCollider>();
+        peg->setRadius(0.3f);
+        peg->setTrigger(i % 4 == 0);
+    }
+    for (int i = 0; i < kDynamicCount; ++i) {
+        kh::SceneObject* crate = place("crate", {-12.0f + float(i % 10) * 2.6f, 14.0f + float(i / 10)});
+        crate->add<kh::BoxCollider>()->setSize({0.5f, 0.5f});
+        crate->add<kh::Rigidbody>();
+    }
+    std::vector<kh::SceneObject*> moved;
+    for (int i = 0; i < kMovedCount; ++i) {
+        kh::SceneObject* item = place("item", {0, 2.0f + float(i % 10)});
+        item->add<kh::BoxCollider>()->setTrigger(i % 2 == 0);
+        moved.push_back(item);
+    }
+    int frameIndex = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kMovedCount; ++i) {
+            const float phase = float(frameIndex) * 0.02f + float(i);
+            moved[size_t(i)]->setPosition({14.0f * std::sin(phase), 2.0f + float(i % 10), 0});
+        }
+        game.frame(0.02f);
+        ++frameIndex;
+    }
+    state.counters["colliders"] = double(physics->world().colliderCount());
+}
+BENCHMARK(BM_PhysicsSystemFrame200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -290,7 +290,7 @@ bool Game::loadSceneNow(const std::string& name) {
 }
 
 void Game::unloadScene() {
-    for (auto& s : subsystems_) s->sceneUnloading(*this);
+    for (auto* s : subsystemSnapshot()) s->sceneUnloading(*this);
     std::vector<SceneObject*> roots = sceneRoots_;
     for (auto* r : roots) {
         std::function<void(SceneObject*)> mark = [&](SceneObject* o) {
@@ -320,16 +320,24 @@ void Game::applyPendingScene() {
 void Game::frame(float unscaledDelta) {
     makeCurrent();
     clock_.beginFrame(unscaledDelta);
-    for (auto& s : subsystems_) s->beginFrame(*this);
+    for (auto* s : subsystemSnapshot()) s->beginFrame(*this);
     runStarts();
     runUpdates();
     runPhysics();
     runDelayedCalls();
-    for (auto& s : subsystems_) s->afterDelayedCalls(*this, clock_.deltaTime());
+    for (auto* s : subsystemSnapshot()) s->afterDelayedCalls(*this, clock_.deltaTime());
     processDestroyed();
     applyPendingScene();
-    for (auto& s : subsystems_) s->endFrame(*this);
-    for (auto& s : subsystems_) s->draw(*this);
+    for (auto* s : subsystemSnapshot()) s->endFrame(*this);
+    for (auto* s : subsystemSnapshot()) s->draw(*this);
+}
+
+std::vector<Subsystem*> Game::subsystemSnapshot() const {
+    // A subsystem may be added from inside another's hook: iterate over a copy.
+    std::vector<Subsystem*> list;
+    list.reserve(subsystems_.size());
+    for (auto& s : subsystems_) list.push_back(s.get());
+    return list;
 }
 
 void Game::runStarts() {
@@ -361,7 +369,7 @@ void Game::runPhysics() {
             Component* c = components_[i];
             if (c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->onPhysicsStep();
         }
-        for (auto& s : subsystems_) s->physicsStep(*this, Clock::kPhysicsStep);
+        for (auto* s : subsystemSnapshot()) s->physicsStep(*this, Clock::kPhysicsStep);
     }
 }
 
@@ -464,7 +472,7 @@ void Game::freeObject(SceneObject* o) {
                 if (c->created_) c->onDestroy();
             }
         }
-    for (auto& s : subsystems_)
+    for (auto* s : subsystemSnapshot())
         for (auto* x : order) s->objectDestroyed(*this, *x);
     if (o->parent_) {
         auto& sib = o->parent_->children_;

@@ -138,6 +138,7 @@ private:
     void notifyCreated(SceneObject& root);
     void deliverEnable(Component& c);
     void deliverDisable(Component& c);
+    std::vector<Subsystem*> subsystemSnapshot() const;
     void runStarts();
     void runUpdates();
     void runPhysics();

@@ -1,0 +1,18 @@
+#pragma once
+// A rectangle collider of full `size`, centred on the object plus `offset`.
+#include "engine/physics/collider.h"
+
+namespace kh {
+
+class BoxCollider : public Collider {
+public:
+    Vec2 size{1, 1};  // full width and height before scale
+
+    ColliderDef def() const override;
+    /// Resizes the box at run time; 0 x 0 makes it untouchable and meet nothing.
+    void setSize(Vec2 s);
+
+    static void describe(TypeBuilder<BoxCollider>& t);
+};
+
+}  // namespace kh

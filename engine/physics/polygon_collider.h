@@ -1,0 +1,20 @@
+#pragma once
+// A polygon collider: an outline in order (either winding, convex or not), moved by `offset`.
+#include <vector>
+
+#include "engine/physics/collider.h"
+
+namespace kh {
+
+class PolygonCollider : public Collider {
+public:
+    std::vector<Vec2> points;
+
+    ColliderDef def() const override;
+    /// Replaces the outline at run time.
+    void setPoints(std::vector<Vec2> outline);
+
+    static void describe(TypeBuilder<PolygonCollider>& t);
+};
+
+}  // namespace kh
