@@ -8,7 +8,11 @@
 #include "engine/device/pref_store.h"
 #include "engine/input/input.h"
 #include "engine/input/screen_mapping.h"
+#include "engine/anim/animation_system.h"
+#include "engine/physics/physics_system.h"
+#include "engine/render/particle_drawing.h"
 #include "engine/render/render_system.h"
+#include "engine/tween/tween_system.h"
 #include "engine/ui/ui_system.h"
 
 #ifndef KH_SOURCE_DIR
@@ -51,13 +55,17 @@ void EngineSetup::setupScenes() {
 }
 
 void EngineSetup::setupPhysics() {
-    // physics: add the physics world subsystem here.
+    game_->addSubsystem(std::make_unique<PhysicsSystem>());
+    // Tweens and animation are installed up front rather than on first use mid-frame.
+    TweenSystem::of(*game_);
+    AnimationSystem::of(*game_);
 }
 
 void EngineSetup::setupRender() {
     // Headless runs draw only for a screenshot; the window backend gives the system its own
     // canvas and draws every frame. The main camera provides the ScreenMapping once it exists.
     auto* render = game_->addSubsystem(RenderSystem::createOffscreen());
+    addParticleDrawing(*render);
     screenshot = [this, render](const std::string& file) { return render->screenshot(*game_, file); };
     game_->addSubsystem(std::make_unique<UISystem>());
 }
