@@ -6,6 +6,8 @@
 #include "engine/device/data_dir.h"
 #include "engine/device/language.h"
 #include "engine/device/pref_store.h"
+#include "engine/audio/audio_system.h"
+#include "engine/backend/headless/playscript.h"
 #include "engine/input/input.h"
 #include "engine/input/screen_mapping.h"
 #include "engine/anim/animation_system.h"
@@ -14,6 +16,8 @@
 #include "engine/render/render_system.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui_system.h"
+#include "game/shell/extra_manager.h"
+#include "game/shell/scenes_manager.h"
 
 #ifndef KH_SOURCE_DIR
 #define KH_SOURCE_DIR "."
@@ -29,7 +33,10 @@ ContentPaths EngineSetup::contentPaths() {
 }
 
 EngineSetup::EngineSetup(const Options& options, bool headless)
-    : options_(options), headless_(headless), game_(std::make_unique<Game>()) {
+    : EngineSetup(options, headless, contentPaths()) {}
+
+EngineSetup::EngineSetup(const Options& options, bool headless, ContentPaths content)
+    : options_(options), content_(std::move(content)), headless_(headless), game_(std::make_unique<Game>()) {
     setupInput();
     setupScenes();
     setupPhysics();
@@ -49,7 +56,7 @@ void EngineSetup::setupInput() {
 }
 
 void EngineSetup::setupScenes() {
-    scenes_ = std::make_shared<SceneLibrary>(contentPaths());
+    scenes_ = std::make_shared<SceneLibrary>(content_);
     scenes_->attachTo(*game_);
     game_->provide(scenes_);
 }
@@ -64,14 +71,17 @@ void EngineSetup::setupPhysics() {
 void EngineSetup::setupRender() {
     // Headless runs draw only for a screenshot; the window backend gives the system its own
     // canvas and draws every frame. The main camera provides the ScreenMapping once it exists.
-    auto* render = game_->addSubsystem(RenderSystem::createOffscreen());
-    addParticleDrawing(*render);
-    screenshot = [this, render](const std::string& file) { return render->screenshot(*game_, file); };
+    if (headless_) {
+        auto* render = game_->addSubsystem(RenderSystem::createOffscreen());
+        addParticleDrawing(*render);
+        screenshot = [this, render](const std::string& file) { return render->screenshot(*game_, file); };
+    }
     game_->addSubsystem(std::make_unique<UISystem>());
 }
 
 void EngineSetup::setupAudio() {
-    // audio: add the sound subsystem here (a silent device in headless runs).
+    // Headless runs never open a device: the mixer keeps time by the frames instead.
+    game_->addSubsystem(std::make_unique<AudioSystem>(content_.dataDir));
 }
 
 void EngineSetup::setupDevice() {
@@ -90,8 +100,10 @@ void EngineSetup::setupDevice() {
 }
 
 void EngineSetup::setupGameLayer() {
-    // game: the game's managers, the advert network for options_.ads, and the playscript checks
-    // (Playscript::addCheck("door", ...), Playscript::setSceneSwitch(...)) here.
+    ExtraManager::isDesktop = input_->isDesktopMode();
+    // Playscripts change scenes the way the game does.
+    Playscript::setSceneSwitch([](Game&, const std::string& name) { ScenesManager::Instance()->changeScene(name); });
+    // game: the advert network for options_.ads and the playscript door check here.
 }
 
 }  // namespace kh

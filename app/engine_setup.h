@@ -18,6 +18,8 @@ class EngineSetup {
 public:
     /// Makes the game and wires every module that exists. `headless`: no window will show it.
     EngineSetup(const Options& options, bool headless);
+    /// The same, reading scenes and templates from `content` (tests use their own data).
+    EngineSetup(const Options& options, bool headless, ContentPaths content);
     ~EngineSetup();
     EngineSetup(const EngineSetup&) = delete;
     EngineSetup& operator=(const EngineSetup&) = delete;
@@ -43,6 +45,7 @@ private:
     void setupGameLayer();
 
     const Options& options_;
+    ContentPaths content_;
     bool headless_;
     std::shared_ptr<SceneLibrary> scenes_;  // outlives the game, which calls into it
     std::unique_ptr<Game> game_;

@@ -1,14 +1,49 @@
 #include "app/window_run.h"
 
+#include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <memory>
+
+#include "app/engine_setup.h"
+#include "engine/backend/sdl/window_runner.h"
+#include "engine/core/game.h"
+#include "engine/device/pref_store.h"
 
 namespace kh {
 
-int runWindow(const Options&) {
-    // Wire the SDL backend here once engine/backend/sdl provides its window loop: build an
-    // EngineSetup(options, false), feed its Input from the window's events, load the start scene.
-    std::cerr << "keyhole: the window backend is not built yet; use --headless, --play FILE or --validate\n";
-    return 2;
+namespace {
+// The window build logs to standard error and to keyhole.log beside the preference file.
+std::shared_ptr<std::ofstream> openLogFile() {
+    auto prefsFile = PrefStore::defaultFile();
+    if (!prefsFile) return nullptr;
+    auto file = std::make_shared<std::ofstream>(prefsFile->parent_path() / "keyhole.log", std::ios::app);
+    if (!*file) return nullptr;
+    return file;
+}
+}  // namespace
+
+int runWindow(const Options& options) {
+    if (options.playFile) {
+        std::cerr << "keyhole: --play with --window is not supported yet; run the playscript headless\n";
+        return 2;
+    }
+    EngineSetup setup(options, false);
+    Game& game = setup.game();
+    auto logFile = openLogFile();
+    game.log().addSink([logFile](std::string_view line) {
+        std::cerr << line << '\n';
+        if (logFile) *logFile << line << '\n' << std::flush;
+    });
+    const std::string scene = options.startScene();
+    if (!game.sceneExists(scene) || !game.loadSceneNow(scene)) {
+        std::cerr << "keyhole: scene \"" << scene << "\" could not be loaded\n";
+        return 2;
+    }
+    WindowOptions window;
+    window.touchMode = options.touchInput;
+    if (options.screenshot) window.screenshotPath = *options.screenshot;
+    return runWindow(game, window);
 }
 
 }  // namespace kh

@@ -1,0 +1,27 @@
+#pragma once
+// The game's render system when it runs in the desktop window: it draws on the window's game
+// screen and owns the window, so the window's renderer outlives every texture the canvas made.
+#include <memory>
+
+#include "engine/backend/sdl/sdl_window.h"
+#include "engine/render/render_system.h"
+
+namespace kh {
+
+namespace detail {
+// A base listed before RenderSystem, so the window is destroyed after the render system's canvas.
+struct WindowHolder {
+    std::unique_ptr<SdlWindow> window;
+};
+}  // namespace detail
+
+class WindowRenderSystem : private detail::WindowHolder, public RenderSystem {
+public:
+    /// Draws on `window`'s game screen (which must be open) and keeps the window.
+    explicit WindowRenderSystem(std::unique_ptr<SdlWindow> window);
+    ~WindowRenderSystem() override;
+
+    SdlWindow& window() const { return *WindowHolder::window; }
+};
+
+}  // namespace kh

@@ -1,0 +1,202 @@
+#include "engine/backend/sdl/window_runner.h"
+
+#include "engine/render/particle_drawing.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/audio/mixer.h"
+#include "engine/backend/sdl/display_sleep.h"
+#include "engine/backend/sdl/focus_pause.h"
+#include "engine/backend/sdl/frame_stats.h"
+#include "engine/backend/sdl/picture_shake.h"
+#include "engine/backend/sdl/sdl_event_feeder.h"
+#include "engine/backend/sdl/window_render_system.h"
+#include "engine/core/game.h"
+#include "engine/input/input.h"
+#include "engine/render/canvas.h"
+
+#if __has_include("engine/audio/audio_system.h")
+#include "engine/audio/audio_system.h"
+#define KH_WINDOW_HAS_AUDIO_SYSTEM 1
+#endif
+
+namespace kh {
+namespace {
+
+constexpr float kLongestFrame = 0.1f;          // a stall must not jump the game
+constexpr float kFirstFrame = 1.0f / 60;
+constexpr float kFrameWithoutVsync = 1.0f / 60;  // pace when presenting does not wait for the display
+constexpr double kReadoutRefresh = 0.5;          // seconds between readout updates
+
+Input& inputOf(Game& game, bool touchMode) {
+    Input* input = game.subsystem<Input>();
+    if (!input) input = game.addSubsystem(std::make_unique<Input>(!touchMode));
+    input->setDesktopMode(!touchMode);
+    return *input;
+}
+
+DisplaySleep& displaySleepOf(Game& game, bool neverSleep) {
+    if (!game.service<DisplaySleep>()) game.provide(std::make_shared<DisplaySleep>());
+    DisplaySleep& sleep = *game.service<DisplaySleep>();
+    if (neverSleep) sleep.setNeverSleep(true);
+    return sleep;
+}
+
+/// The game's window render system: the one from an earlier run, or a new window. Null, with a
+/// log line, when there is none to be had.
+WindowRenderSystem* windowRenderOf(Game& game, const WindowOptions& options, Vec2 screenSize) {
+    if (auto* existing = game.subsystem<WindowRenderSystem>()) {
+        SDL_ShowWindow(existing->window().window());
+        return existing;
+    }
+    if (game.subsystem<RenderSystem>()) {
+        logLine("window: the game already has a render system; a window run must leave drawing to the window");
+        return nullptr;
+    }
+    std::unique_ptr<SdlWindow> window = SdlWindow::open(options, screenSize);
+    if (!window) return nullptr;
+    auto* render = game.addSubsystem(std::make_unique<WindowRenderSystem>(std::move(window)));
+    addParticleDrawing(*render);
+    return render;
+}
+
+/// Opens the sound device for the run and says how the overall volume is reached.
+FocusPause::Volume openAudio(Game& game) {
+#ifdef KH_WINDOW_HAS_AUDIO_SYSTEM
+    if (auto* audio = game.subsystem<AudioSystem>()) {
+        audio->openDevice();
+        return {[audio] { return audio->masterVolume(); }, [audio](float v) { audio->setMasterVolume(v); }};
+    }
+#endif
+    if (auto* mixer = game.service<AudioMixer>()) {
+        mixer->openDevice();
+        return {[mixer] { return mixer->masterVolume(); }, [mixer](float v) { mixer->setMasterVolume(v); }};
+    }
+    return {};
+}
+
+void applyScreenSaver(bool neverSleep, int& applied) {
+    const int wanted = neverSleep ? 1 : 0;
+    if (applied == wanted) return;
+    applied = wanted;
+    if (neverSleep) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+/// The frame-time readout in the window's top-left corner.
+void drawReadout(Canvas& canvas, const std::string& text, float pixelScale) {
+    TextStyle style;
+    style.sizePx = 14 * pixelScale;
+    style.color = Color::hex(0xe8f0e0);
+    style.hAlign = HAlign::Left;
+    style.vAlign = VAlign::Top;
+    const Vec2 size = canvas.measureText(text, style);
+    const float pad = 4 * pixelScale;
+    ShapeStyle backdrop;
+    backdrop.fill = Color(0, 0, 0, 0.6f);
+    canvas.drawShape(backdrop, {pad + size.x / 2 + pad / 2, pad + size.y / 2 + pad / 2}, {size.x + pad, size.y + pad}, 0);
+    canvas.drawText(text, {pad * 1.5f, pad * 1.5f}, style);
+}
+
+}  // namespace
+
+int runWindow(Game& game, const WindowOptions& options) {
+    game.makeCurrent();
+    // One kind of event per hand: the mouse alone on the desktop, fingers alone in touch mode
+    // (where a mouse stands in for finger 0).
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, options.touchMode ? "1" : "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, options.touchMode ? "0" : "1");
+
+    Input& input = inputOf(game, options.touchMode);
+    const Vec2 screenSize = input.screenSize();
+    WindowRenderSystem* render = windowRenderOf(game, options, screenSize);
+    if (!render) return 2;
+    SdlWindow& window = render->window();
+    Canvas& canvas = *render->canvas();
+    DisplaySleep& sleep = displaySleepOf(game, options.neverSleep);
+    const FocusPause::Volume volume = openAudio(game);
+
+    SdlEventFeeder feeder(options.touchMode);
+    FocusPause pause;
+    PictureShake shake;
+    FrameStats stats;
+    bool showStats = options.showFrameStats;
+    std::string readout;
+    double sinceReadout = kReadoutRefresh;
+    int screenSaverApplied = -1;
+    int frames = 0;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
+    float realDelta = kFirstFrame;
+
+    while (true) {
+        if (options.beforeFrame && !options.beforeFrame(game)) break;
+        feeder.setWindowSize(window.windowSize(), screenSize);
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            switch (feeder.feed(event, input)) {
+                case WindowAction::Quit: game.quit(); break;
+                case WindowAction::ToggleFullscreen: window.toggleFullscreen(); break;
+                case WindowAction::ToggleFrameStats: showStats = !showStats; break;
+                case WindowAction::FocusLost:
+                    input.releaseAll();
+                    feeder.forgetFingers();
+                    pause.focusLost(game.clock(), volume);
+                    break;
+                case WindowAction::FocusGained: pause.focusGained(game.clock(), volume); break;
+                case WindowAction::None: break;
+            }
+        }
+
+        const float delta = options.fixedFrameTime > 0 ? options.fixedFrameTime : std::min(realDelta, kLongestFrame);
+        game.frame(delta);
+        applyScreenSaver(sleep.neverSleep(), screenSaverApplied);
+        if (input.takeVibration()) shake.start();
+
+        const Vec2 drawable = window.drawableSize();
+        const Vec2 points = window.windowSize();
+        const float pixelScale = points.x > 0 ? drawable.x / points.x : 1.0f;
+        const Vec2 offset = shake.advance(realDelta) * pixelScale;
+        render->renderNow(game);
+        window.present(offset, [&] {
+            if (showStats) drawReadout(canvas, readout, pixelScale);
+        });
+        ++frames;
+        if (game.quitRequested() || (options.maxFrames > 0 && frames >= options.maxFrames)) break;
+
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (!window.hasVsync() || window.outOfSight()) {
+            const double spent = double(now - last) / ticksPerSecond;
+            if (spent < kFrameWithoutVsync) {
+                SDL_Delay(static_cast<Uint32>((kFrameWithoutVsync - spent) * 1000));
+                now = SDL_GetPerformanceCounter();
+            }
+        }
+        realDelta = float(double(now - last) / ticksPerSecond);
+        last = now;
+        stats.add(realDelta);
+        sinceReadout += realDelta;
+        if (sinceReadout >= kReadoutRefresh) {   // a readout that changes every frame cannot be read
+            readout = stats.text();
+            sinceReadout = 0;
+        }
+    }
+
+    int status = 0;
+    if (!options.screenshotPath.empty()) {
+        window.targetScreen();   // the game screen still holds the last frame
+        if (!canvas.savePng(options.screenshotPath)) status = 2;
+    }
+    // Leave the game as it had itself: running, nothing held, the screen saver as the system has it.
+    pause.focusGained(game.clock(), volume);
+    input.releaseAll();
+    SDL_EnableScreenSaver();
+    SDL_HideWindow(window.window());
+    return status;
+}
+
+}  // namespace kh

@@ -1,0 +1,16 @@
+#pragma once
+// The music switch on a toggle: "Music" 0 or 1.
+#include "engine/core/core.h"
+
+namespace kh {
+
+class ButtonMusic : public Component {
+public:
+    void OnClick();
+    static void describe(TypeBuilder<ButtonMusic>& t);
+
+protected:
+    void onCreate() override;
+};
+
+}  // namespace kh
