@@ -7,6 +7,7 @@
 #include "engine/device/language.h"
 #include "engine/device/pref_store.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/click_sound_player.h"
 #include "engine/backend/headless/playscript.h"
 #include "engine/input/input.h"
 #include "engine/input/screen_mapping.h"
@@ -82,6 +83,7 @@ void EngineSetup::setupRender() {
 void EngineSetup::setupAudio() {
     // Headless runs never open a device: the mixer keeps time by the frames instead.
     game_->addSubsystem(std::make_unique<AudioSystem>(content_.dataDir));
+    installClickSoundPlayer(*game_);
 }
 
 void EngineSetup::setupDevice() {

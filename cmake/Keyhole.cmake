@@ -10,5 +10,9 @@ endfunction()
 if(KH_SANITIZE)
   add_compile_options(-fsanitize=${KH_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=${KH_SANITIZE})
+  # GCC's flow analysis gives false "may be used uninitialized" warnings under the sanitizers.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
 endif()
 

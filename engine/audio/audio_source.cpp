@@ -116,6 +116,7 @@ void AudioSource::setClip(std::string name) {
 
 void AudioSource::onEnable() {
     if (awoken_) return;
+    setVolume(volume_);  // scene data may give any number; keep it in 0..1 like the setter
     awoken_ = true;
     if (playOnAwake) play();
 }
