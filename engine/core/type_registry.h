@@ -167,6 +167,21 @@ public:
         return *this;
     }
 
+    /// Const methods (getters such as getLevelId) are reachable by name too.
+    template <class R, class C>
+    TypeBuilder& method(const char* name, R (C::*fn)() const) {
+        static_assert(std::is_base_of_v<C, T>);
+        MethodInfo m;
+        m.name = name;
+        m.argKind = ArgKind::None;
+        m.invoke = [fn](Component& c, const Arg&) {
+            (static_cast<const T&>(c).*fn)();
+            return CallResult::Ok;
+        };
+        addMethod(std::move(m));
+        return *this;
+    }
+
     /// A message handler ("OnTouchDown", "OnTriggerEnter", ...): a by-name method that named
     /// messages reach. A handler without a parameter also answers messages that carry one.
     template <class F>

@@ -422,7 +422,8 @@ bool PhysicsWorld::countsAsMoving(const Owner& owner) const {
 
 PhysicsWorld::PairMap PhysicsWorld::currentTriggerOverlaps() const {
     PairMap pairs;
-    for (const auto& [id, trigger] : colliders_) {
+    for (const auto& entry : colliders_) {
+        const Collider& trigger = entry.second;  // a plain reference: lambdas may capture it
         if (!trigger.def.isTrigger) continue;
         const Owner& triggerOwner = *findOwner(trigger.owner);
         const bool triggerMoves = countsAsMoving(triggerOwner);
