@@ -17,7 +17,6 @@ namespace kh {
 namespace {
 
 constexpr int kDone = 0;
-constexpr int kFailed = 1;
 constexpr int kBadInput = 2;
 
 int validate() {
