@@ -1,0 +1,15 @@
+#include "game/interaction/camera_aspect.h"
+
+#include "engine/render/camera.h"
+
+namespace kh {
+
+void CameraAspect::onStart() {
+    game().forEachObject([](SceneObject& o) {
+        for (Camera* camera : o.getAll<Camera>()) camera->setAspect(kAspect);
+    });
+}
+
+KH_COMPONENT(CameraAspect)
+
+}  // namespace kh
