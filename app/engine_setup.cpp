@@ -17,6 +17,7 @@
 #include "engine/render/render_system.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui_system.h"
+#include "game/shell/exit.h"
 #include "game/shell/extra_manager.h"
 #include "game/shell/scenes_manager.h"
 
@@ -105,7 +106,8 @@ void EngineSetup::setupGameLayer() {
     ExtraManager::isDesktop = input_->isDesktopMode();
     // Playscripts change scenes the way the game does.
     Playscript::setSceneSwitch([](Game&, const std::string& name) { ScenesManager::Instance()->changeScene(name); });
-    // game: the advert network for options_.ads and the playscript door check here.
+    Exit::registerPlayscriptCheck();
+    // game: the advert network for options_.ads here.
 }
 
 }  // namespace kh

@@ -1,0 +1,17 @@
+#pragma once
+// On an item: runs its events when that item has entered the bar ("OnInventoryPickUp").
+#include "game/interaction/event_listener.h"
+
+namespace kh {
+
+class OnInventoryPickUpListener : public EventListener {
+public:
+    void OnInventoryPickUp() { executeEvents(); }
+
+    static void describe(TypeBuilder<OnInventoryPickUpListener>& t) {
+        describeBase(t);
+        t.message("OnInventoryPickUp", &OnInventoryPickUpListener::OnInventoryPickUp);
+    }
+};
+
+}  // namespace kh
