@@ -17,6 +17,7 @@
 #include "engine/render/render_system.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui_system.h"
+#include "game/ads/install_ads.h"
 #include "game/shell/exit.h"
 #include "game/shell/extra_manager.h"
 #include "game/shell/scenes_manager.h"
@@ -107,7 +108,13 @@ void EngineSetup::setupGameLayer() {
     // Playscripts change scenes the way the game does.
     Playscript::setSceneSwitch([](Game&, const std::string& name) { ScenesManager::Instance()->changeScene(name); });
     Exit::registerPlayscriptCheck();
-    // game: the advert network for options_.ads here.
+}
+
+void EngineSetup::installAdverts() {
+    // The house network by default; headless runs take none unless told otherwise, since house
+    // adverts arrive on their own thread at wall-clock times and a playscript must run the same
+    // every time.
+    installAds(*game_, options_.adsGiven || !headless_ ? options_.ads : std::string("none"));
 }
 
 }  // namespace kh

@@ -28,6 +28,9 @@ public:
     SceneLibrary& scenes() { return *scenes_; }
     Input& input() { return *input_; }
 
+    /// Starts the advert networks of --ads (the program does; tests install their own).
+    void installAdverts();
+
     /// Writes a PNG of the screen; the render module sets it (empty until then).
     std::function<bool(const std::string& file)> screenshot;
 

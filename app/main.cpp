@@ -47,6 +47,7 @@ int validate() {
 
 int runHeadless(const Options& options) {
     EngineSetup setup(options, true);
+    setup.installAdverts();
     Game& game = setup.game();
     game.log().addSink([](std::string_view line) { std::cout << line << '\n'; });
 

@@ -81,6 +81,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.ads = *v;
+            o.adsGiven = true;
         } else if (a == "--monkey") {
             auto v = value("SEED[:EVENTS]");
             if (!v) return std::nullopt;

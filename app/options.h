@@ -15,6 +15,7 @@ struct Options {
     std::optional<std::string> prefsFile;    // --prefs
     std::optional<std::string> language;     // --lang
     std::string ads = "house";               // --ads house|none|scripted
+    bool adsGiven = false;                   // --ads was on the command line
     std::optional<std::string> monkey;       // --monkey SEED[:EVENTS]
     std::optional<std::string> screenshot;   // --screenshot FILE
     bool validate = false;                   // --validate

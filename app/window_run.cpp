@@ -29,6 +29,7 @@ int runWindow(const Options& options) {
         return 2;
     }
     EngineSetup setup(options, false);
+    setup.installAdverts();
     Game& game = setup.game();
     auto logFile = openLogFile();
     game.log().addSink([logFile](std::string_view line) {

@@ -1,0 +1,245 @@
+// The in-level toolbox on the real level furniture: the settings button's open, pause and
+// close, the door title, and restart / skip / back to the menu from a running or paused level.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/engine_setup.h"
+#include "engine/audio/audio_system.h"
+#include "engine/backend/headless/playscript.h"
+#include "engine/core/core.h"
+#include "engine/render/label.h"
+#include "engine/tween/tween_position.h"
+#include "game/ads/ads_manager.h"
+#include "game/ads/install_ads.h"
+#include "game/ads/scripted_ad_network.h"
+#include "game/shell/progress_manager.h"
+#include "game/shell/scenes_manager.h"
+#include "game/ui/button_back.h"
+#include "game/ui/settings.h"
+#include "game/ui/toolbox_menu.h"
+
+namespace kh {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game's own templates, sounds and texts, with this folder's scenes and levels.
+fs::path toolboxDataDir() { return fs::temp_directory_path() / ("kh_toolbox_data_" + std::to_string(::getpid())); }
+
+ContentPaths toolboxData() {
+    const fs::path source = KH_SOURCE_DIR;
+    const fs::path data = toolboxDataDir();
+    fs::create_directories(data);
+    for (const char* sub : {"templates", "sounds", "text"}) {
+        std::error_code ec;
+        if (!fs::exists(data / sub)) fs::create_directory_symlink(source / "data" / sub, data / sub, ec);
+    }
+    std::error_code ec;
+    if (!fs::exists(data / "scenes")) fs::create_directory_symlink(source / "tests/toolbox/data/scenes", data / "scenes", ec);
+    return {data, source / "tests/toolbox/levels"};
+}
+
+class ToolboxTest : public ::testing::Test {
+protected:
+    ToolboxTest() {
+        setup = std::make_unique<EngineSetup>(options, true, toolboxData());
+        installAds(game(), "scripted");
+    }
+    ~ToolboxTest() override {
+        setup.reset();
+        std::error_code ec;
+        fs::remove_all(toolboxDataDir(), ec);  // the links only, not what they point at
+    }
+    Game& game() { return setup->game(); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) game().frame(1.0f / 60);
+    }
+    void openLevel(int id) {
+        auto name = ScenesManager::Instance()->getLevelById(id);
+        ASSERT_TRUE(name);
+        bool loaded = game().loadSceneNow(*name);
+        std::string lines;
+        for (const auto& l : game().log().history()) lines += l + "\n";
+        ASSERT_TRUE(loaded) << *name << "\n" << lines;
+        frames(2);
+    }
+    void play(const std::string& text) {
+        std::vector<std::string> errors;
+        auto script = Playscript::parse(text, "toolbox.play", errors);
+        ASSERT_TRUE(script) << (errors.empty() ? "" : errors[0]);
+        auto result = script->run(game());
+        EXPECT_TRUE(result.ok()) << result.message;
+    }
+    // Runs a button's click by name, as the interface toolkit does.
+    void click(const char* name) {
+        SceneObject* o = game().find(name);
+        ASSERT_NE(o, nullptr) << name;
+        o->sendMessage("OnClick");
+    }
+    Settings* settings() { return game().findComponent<Settings>(); }
+    float timeScale() { return game().clock().timeScale(); }
+    float volume() { return game().subsystem<AudioSystem>()->masterVolume(); }
+
+    Options options;
+    std::unique_ptr<EngineSetup> setup;
+};
+
+TEST_F(ToolboxTest, OpenPausesAfterHalfASecondAndTapsWhileItMovesAreIgnored) {
+    openLevel(1);
+    ASSERT_NE(settings(), nullptr);
+    play("tap settingsButton\nwait 0.25");
+    EXPECT_TRUE(settings()->isMenuShowing);
+    EXPECT_FALSE(settings()->buttonActive);
+    EXPECT_EQ(timeScale(), 1);  // not yet
+    play("tap settingsButton\nwait 0.35");
+    EXPECT_TRUE(settings()->isMenuShowing);  // the second tap was ignored
+    EXPECT_EQ(timeScale(), 0);
+    EXPECT_EQ(volume(), 0);
+    EXPECT_TRUE(settings()->buttonActive);
+    play("wait 1");
+    EXPECT_NEAR(game().find("main_menu")->localPosition().y, 1.2f, 0.01f);  // the panel dropped in
+
+    // Closing: the clock runs at once, the sound comes back, taps wait a second.
+    play("tap settingsButton\nframes 2");
+    EXPECT_FALSE(settings()->isMenuShowing);
+    EXPECT_EQ(timeScale(), 1);
+    EXPECT_EQ(volume(), 1);
+    play("tap settingsButton\nwait 1.1");
+    EXPECT_FALSE(settings()->isMenuShowing);
+    EXPECT_TRUE(settings()->buttonActive);
+    EXPECT_NEAR(game().find("main_menu")->localPosition().y, 7.9f, 0.01f);  // back above the screen
+}
+
+TEST_F(ToolboxTest, DoorTitleShowsTheLevelId) {
+    EXPECT_EQ(ToolboxMenu::doorTitle(7), "DOOR 07");
+    EXPECT_EQ(ToolboxMenu::doorTitle(42), "DOOR 42");
+    for (auto [id, text] : {std::pair{1, "DOOR 01"}, {5, "DOOR 05"}, {100, "DOOR 100"}}) {
+        SCOPED_TRACE(text);
+        openLevel(id);
+        Label* title = game().findComponent<ToolboxMenu>()->DOOR_title.get();
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->object().name(), "title");
+        EXPECT_EQ(title->text, text);
+    }
+}
+
+// Each way out of the level, from the open (paused) toolbox and from a pause still on its way.
+TEST_F(ToolboxTest, RestartSkipAndMenuLeaveAPausedLevelWithTheClockRunning) {
+    struct Case {
+        const char* button;
+        float waitAfterOpen;
+        std::string scene;
+    };
+    const std::string level1 = *ScenesManager::Instance()->getLevelById(1);
+    const std::string level2 = *ScenesManager::Instance()->getLevelById(2);
+    const Case cases[] = {
+        {"restartButton", 0.6f, level1}, {"skipButton", 0.6f, level2},
+        {"menuButton", 0.6f, "MainMenu"},
+        // Tapped before the pause took effect: the pause must not stop the way out.
+        {"restartButton", 0.45f, level1}, {"skipButton", 0.45f, level2},
+        {"menuButton", 0.45f, "MainMenu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " after " + std::to_string(c.waitAfterOpen));
+        openLevel(1);
+        game().log().clearHistory();
+        play("tap settingsButton\nwait " + std::to_string(c.waitAfterOpen));
+        // Called by name as the button's click does: the panel may still be on its way in.
+        click(c.button);
+        play("wait 0.6\nframes 2");
+        EXPECT_EQ(game().activeSceneName(), c.scene);
+        EXPECT_EQ(timeScale(), 1);
+        EXPECT_EQ(volume(), 1);
+    }
+}
+
+TEST_F(ToolboxTest, ButtonsOnTheOpenPanelAnswerTaps) {
+    openLevel(1);
+    play("tap settingsButton\nwait 1\ntap menuButton\nwait 0.6\nexpect scene MainMenu");
+    EXPECT_EQ(timeScale(), 1);
+}
+
+TEST_F(ToolboxTest, SkipMakesTheNextLevelAvailableButLeavesAnOpenedOneAlone) {
+    openLevel(1);
+    click("skipButton");
+    play("wait 0.6");
+    // The progress manager is made anew in each scene.
+    EXPECT_EQ(ProgressManager::Instance()->getLevelState(2), ProgressManager::LevelState::Available);
+    EXPECT_EQ(ProgressManager::Instance()->getLevelState(1), ProgressManager::LevelState::Closed);  // the skipped one
+
+    ProgressManager::Instance()->setLevelState(2, ProgressManager::LevelState::Opened);
+    openLevel(1);
+    click("skipButton");
+    play("wait 0.6");
+    EXPECT_EQ(ProgressManager::Instance()->getLevelState(2), ProgressManager::LevelState::Opened);
+}
+
+TEST_F(ToolboxTest, SkippingTheLastLevelLeadsToTheMainMenu) {
+    openLevel(100);
+    click("skipButton");
+    play("wait 0.6\nexpect scene MainMenu");
+    EXPECT_FALSE(prefs().hasKey(ProgressManager::levelKey(101)));
+}
+
+TEST_F(ToolboxTest, SkipShowsAnInterstitialAtOnce) {
+    openLevel(1);
+    AdsManager::Instance();
+    frames(1);
+    auto* primary = ScriptedAdNetwork::primaryOf(game());
+    ASSERT_NE(primary, nullptr);
+    primary->latest(AdKind::Interstitial)->deliverLoaded();
+    frames(1);
+    click("skipButton");
+    EXPECT_EQ(primary->latest(AdKind::Interstitial)->showCount(), 1);
+}
+
+TEST_F(ToolboxTest, AnOpenedDoorAsksForAnInterstitialOneAndAHalfSecondsLater) {
+    openLevel(1);
+    auto* primary = ScriptedAdNetwork::primaryOf(game());
+    auto* secondary = ScriptedAdNetwork::secondaryOf(game());
+    ASSERT_NE(primary, nullptr);
+    secondary->latest(AdKind::Interstitial)->deliverLoaded();  // only the second network has one
+    frames(1);
+    play("tap Exit\nframes 1\nexpect door open\nwait 1.4");
+    EXPECT_EQ(secondary->latest(AdKind::Interstitial)->showCount(), 0);
+    play("wait 0.2");
+    EXPECT_EQ(secondary->latest(AdKind::Interstitial)->showCount(), 1);
+    EXPECT_EQ(primary->latest(AdKind::Interstitial)->showCount(), 0);
+}
+
+TEST_F(ToolboxTest, BackKeyAndBackButtonLeaveForTheMainMenu) {
+    openLevel(2);  // carries ButtonBackGoMenu
+    play("tap settingsButton\nwait 0.6\nkey escape\nframes 2\nexpect scene MainMenu");
+    EXPECT_EQ(timeScale(), 1);
+
+    openLevel(1);
+    game().clock().setTimeScale(0);
+    game().createObject("back")->add<ButtonBack>()->OnClick();
+    frames(1);
+    EXPECT_EQ(game().activeSceneName(), "MainMenu");
+    EXPECT_EQ(timeScale(), 1);
+}
+
+TEST_F(ToolboxTest, ToolboxMenuSlidesThePanelWithTwoTweens) {
+    openLevel(1);
+    auto* menu = game().findComponent<ToolboxMenu>();
+    ASSERT_NE(menu, nullptr);
+    SceneObject* panel = game().find("main_menu");
+    EXPECT_NEAR(panel->localPosition().y, 7.9f, 0.01f);  // dropped by the start offset
+    const float unit = ToolboxMenu::kCanvasPixelsPerUnit;
+    menu->changeStateMenu();
+    play("wait 0.4");
+    EXPECT_TRUE(menu->isOpen);
+    EXPECT_NEAR(panel->localPosition().y, 240 / unit, 0.01f);
+    menu->OnClick();
+    play("wait 0.4");
+    EXPECT_FALSE(menu->isOpen);
+    EXPECT_NEAR(panel->localPosition().y, 790 / unit, 0.01f);
+    EXPECT_TRUE(game().log().contains("OnClick"));
+}
+
+}  // namespace
+}  // namespace kh
