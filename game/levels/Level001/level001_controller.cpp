@@ -1,4 +1,5 @@
 #include "game/levels/Level001/level001_controller.h"
+#include "game/levels/level_steps.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
@@ -58,13 +59,7 @@ void Level001Controller::openDoor() {
     for (const ObjectRef& h : holes)
         if (SceneObject* o = h.get()) o->setActive(false);
 
-    // Door opening: our own sound, then the door one second later.
-    playSoundOf(&object());
-    SceneObject* exitObject = game().find("Exit");
-    if (Exit* exit = exitObject ? exitObject->get<Exit>() : nullptr)
-        exit->openDelayed_1();
-    else
-        logLine("Level001Controller: no door (Exit) in the scene");
+    level::openDoor(*this, nullptr, &object());  // no lock picture in this scene
 
     if (SceneObject* c = cowboy.get())
         if (auto* collider = c->get<BoxCollider>()) collider->setColliderEnabled(false);

@@ -1,4 +1,5 @@
 #include "game/levels/Level003/level003_controller.h"
+#include "game/levels/level_steps.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
@@ -87,12 +88,8 @@ void Level003Controller::chickenNormal() {
 }
 
 void Level003Controller::openDoor() {
-    playSoundOf(&object());
-    if (SceneObject* bar = game().find("Inventory"))
-        if (auto* inventory = bar->get<Inventory>()) inventory->removeActiveEntity();
-    if (SceneObject* door = game().find("Exit"))
-        if (auto* exit = door->get<Exit>()) exit->openDelayed_1();
-    if (SceneObject* lock = doorlock.get()) lock->setActive(false);
+    level::useUpActiveItem(game());
+    level::openDoor(*this, doorlock.get(), &object());
 }
 
 void Level003Controller::showChickenPicture(size_t index) {

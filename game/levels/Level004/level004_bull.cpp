@@ -1,4 +1,5 @@
 #include "game/levels/Level004/level004_bull.h"
+#include "game/levels/level_steps.h"
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -128,17 +129,14 @@ void Level004Bull::lassoToBull() {
         return;
     }
     if (rope) rope->setActive(true);
-    if (SceneObject* bar = game().find("Inventory"))
-        if (auto* inventory = bar->get<Inventory>()) inventory->removeActiveEntity();
+    level::useUpActiveItem(game());
     cancelInvoke();
     stopLegAnim();
     invoke("openDoor", 1);
 }
 
 void Level004Bull::openDoor() {
-    playSoundOf(toolbox.get());
-    if (SceneObject* exit = game().find("Exit"))
-        if (auto* door = exit->get<Exit>()) door->openDelayed_1();
+    level::openDoor(*this, nullptr, toolbox.get());
 }
 
 void Level004Bull::stopTabunAudio() {

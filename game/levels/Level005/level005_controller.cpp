@@ -4,7 +4,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/tween/tweens.h"
 #include "game/levels/Level005/level005_dinamit.h"
-#include "game/levels/Level005/level005_steps.h"
+#include "game/levels/level_steps.h"
 #include "game/ui/restart_level.h"
 
 namespace kh {
@@ -74,21 +74,21 @@ void Level005Controller::vedroToKolodec() {
     if (!bucket) return;
     bucket->setActive(true);
     playSoundOf(bucket);
-    if (SceneObject* water = level005::childOf(bucket, "water")) water->setActive(true);
+    if (SceneObject* water = level::childOf(bucket, "water")) water->setActive(true);
 }
 
 void Level005Controller::vedroToProbirka() {
     SceneObject* bucket = vedro2.get();
     if (!bucket) return;
     playSoundOf(bucket);
-    if (SceneObject* water = level005::childOf(bucket, "water")) water->setActive(false);
+    if (SceneObject* water = level::childOf(bucket, "water")) water->setActive(false);
 }
 
 void Level005Controller::openDoor() {
     setBoxEnabled(kolodec.get(), false);
     playSoundOf(&object());
-    level005::openDoorAfter(game(), 1.5f);
-    level005::useUpActiveItem(game());
+    level::openDoorAfter(game(), 1.5f);
+    level::useUpActiveItem(game());
     if (SceneObject* lock = doorlock.get()) lock->setActive(false);
 }
 

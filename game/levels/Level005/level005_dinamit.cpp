@@ -5,7 +5,7 @@
 #include "engine/physics/polygon_collider.h"
 #include "engine/tween/tweens.h"
 #include "game/levels/Level005/level005_controller.h"
-#include "game/levels/Level005/level005_steps.h"
+#include "game/levels/level_steps.h"
 
 namespace kh {
 
@@ -21,7 +21,7 @@ void Level005Dinamit::onUpdate() {
     if (!colliseWithSigaret) return;
     colliseTime += game().clock().deltaTime();
     if (colliseTime > kFuseSeconds && !isBombFire) {
-        if (SceneObject* fuse = level005::childOf(&object(), "boom_2")) fuse->setActive(true);
+        if (SceneObject* fuse = level::childOf(&object(), "boom_2")) fuse->setActive(true);
         playSoundOf(&object());
         colliseWithSigaret = false;
         isBombFire = true;
@@ -48,13 +48,13 @@ void Level005Dinamit::OnTriggerExit(SceneObject* other) {
 
 void Level005Dinamit::OnTouchDown(Vec2) {
     if (!touchable()) return;
-    level005::stopInPlace(object());
+    level::stopInPlace(object());
 }
 
 void Level005Dinamit::OnTouchUp(Vec2) {
     if (!touchable()) return;
     if (!(isBombFire && isBombToPos)) {
-        level005::backHome(object(), startPos, 0.5f);
+        level::backHome(object(), startPos, 0.5f);
         return;
     }
     SceneObject* spot = bombCollider.get();
