@@ -6,6 +6,8 @@
 #include "engine/device/data_dir.h"
 #include "engine/device/language.h"
 #include "engine/device/pref_store.h"
+#include "engine/device/text_resources.h"
+#include "engine/device/url_opener.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/click_sound_player.h"
 #include "engine/backend/headless/playscript.h"
@@ -100,7 +102,8 @@ void EngineSetup::setupDevice() {
         prefs = std::make_shared<PrefStore>(PrefStore::openDefault());
     game_->provide(prefs);
     if (options_.language) setLanguageOverride(*options_.language);
-    // device: safe area, sleep time-out, text resources, URL opener here.
+    game_->provide(std::make_shared<TextResources>(content_.dataDir / "text"));
+    game_->provide(std::make_shared<UrlOpener>());
 }
 
 void EngineSetup::setupGameLayer() {

@@ -12,6 +12,7 @@
 #include "engine/audio/sound_library.h"
 #include "engine/core/game.h"
 #include "engine/device/text_resources.h"
+#include "game/ui/hint_texts.h"
 
 namespace kh {
 namespace {
@@ -35,6 +36,7 @@ int validate() {
     // Sound definitions and text resources (hint texts) are data too.
     for (auto& f : SoundLibrary::validateFile(library.paths().dataDir / "sounds" / "effects.json")) faults.push_back(f);
     for (auto& f : TextResources(library.paths().dataDir / "text").validateAll()) faults.push_back(f);
+    for (auto& f : HintTexts::validate(library.paths().dataDir / "text")) faults.push_back(f);
     for (const auto& f : faults) std::cerr << f << "\n";
     if (!faults.empty()) {
         std::cerr << "validate: " << faults.size() << " fault(s)\n";

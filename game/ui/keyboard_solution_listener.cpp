@@ -1,0 +1,12 @@
+#include "game/ui/keyboard_solution_listener.h"
+
+namespace kh {
+
+void KeyboardSolutionListener::describe(TypeBuilder<KeyboardSolutionListener>& t) {
+    describeBase(t);
+    t.message("OnKeyboardSuccess", &KeyboardSolutionListener::OnKeyboardSuccess);
+}
+
+KH_COMPONENT(KeyboardSolutionListener)
+
+}  // namespace kh
