@@ -1,0 +1,96 @@
+#include "game/levels/Level033/level033_controller.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
+#include "engine/tween/tweens.h"
+#include "game/inventory/entity.h"
+#include "game/levels/level_steps.h"
+
+namespace kh {
+
+SceneObject* Level033Controller::need(ObjectRef& ref, const char* field) {
+    SceneObject* target = ref.get();
+    if (!target) logLine(std::string("Level033Controller: ") + field + " is not set");
+    return target;
+}
+
+void Level033Controller::chickenToPos() {
+    SceneObject* food = need(chicken, "chicken");
+    if (!food) return;
+    if (auto* sprite = food->get<Sprite>()) sprite->show();
+    invoke("showCatEat", 0.5f);
+}
+
+void Level033Controller::showCatEat() {
+    SceneObject* c = need(cat, "cat");
+    if (!c) return;
+    if (auto* sprite = c->get<Sprite>()) sprite->picture = catEat;
+
+    SceneObject* string = need(rope, "rope");
+    if (!string) return;
+    Vec3 s = string->localScale();
+    string->setLocalScale({s.x, -s.y, s.z});
+
+    SceneObject* k = need(key, "key");
+    if (!k) return;
+    Vec3 p = k->position();
+    k->setPosition({p.x + 0.24f, p.y - 0.07f, p.z});
+    if (auto* item = k->get<Entity>()) item->clickToPickUpTurnOn();
+    else logLine("Level033Controller: key has no Entity");
+
+    playSoundOf(c);
+}
+
+void Level033Controller::openLock() {
+    SceneObject* padlock = need(zamok, "zamok");
+    if (!padlock) return;
+    playSoundOf(padlock);
+    if (auto* collider = padlock->get<Collider>()) collider->setColliderEnabled(false);
+    invoke("lockToBottom", 0.5f);
+}
+
+void Level033Controller::lockToBottom() {
+    SceneObject* padlock = need(zamok, "zamok");
+    if (!padlock) return;
+    Vec3 p = padlock->position();
+    tweenPosition(*padlock, {p.x, -1, p.z}, 1);
+
+    SceneObject* chain = need(cep, "cep");
+    if (!chain) return;
+    Vec3 c = chain->position();
+    tweenPosition(*chain, {c.x, -1, c.z}, 1);
+    tweenRotation(*chain, {0, 0, 20}, 0.5f);
+
+    SceneObject* lock = need(doorlock, "doorlock");
+    if (!lock) return;
+    lock->setActive(true);
+
+    SceneObject* mermaid = need(rusalka, "rusalka");
+    if (!mermaid) return;
+    playSoundOf(mermaid);
+    invoke("openDoor", 1);
+}
+
+void Level033Controller::openDoor() { level::openDoor(*this, doorlock.get(), &object()); }
+
+void Level033Controller::describe(TypeBuilder<Level033Controller>& t) {
+    t.field("chicken", &Level033Controller::chicken)
+        .field("cat", &Level033Controller::cat)
+        .field("rope", &Level033Controller::rope)
+        .field("key", &Level033Controller::key)
+        .field("zamok", &Level033Controller::zamok)
+        .field("cep", &Level033Controller::cep)
+        .field("doorlock", &Level033Controller::doorlock)
+        .field("rusalka", &Level033Controller::rusalka)
+        .field("catEat", &Level033Controller::catEat);
+    t.method("chickenToPos", &Level033Controller::chickenToPos)
+        .method("showCatEat", &Level033Controller::showCatEat)
+        .method("openLock", &Level033Controller::openLock)
+        .method("lockToBottom", &Level033Controller::lockToBottom)
+        .method("openDoor", &Level033Controller::openDoor);
+}
+
+KH_COMPONENT(Level033Controller)
+
+}  // namespace kh
