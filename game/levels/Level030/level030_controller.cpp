@@ -1,0 +1,90 @@
+#include "game/levels/Level030/level030_controller.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/render/sprite.h"
+#include "engine/tween/tweens.h"
+#include "game/levels/level_steps.h"
+
+namespace kh {
+
+namespace {
+constexpr float kFlightSeconds = 1.5f;
+constexpr float kZoomSeconds = 0.5f;
+constexpr float kStoneSeconds = 1.0f;
+const Vec3 kZoomPosition{0, 1, -0.2f};
+const Vec3 kZoomScale{1.4f, 1.4f, 1};
+const Vec3 kZoomRotation{0, 0, 0};
+}  // namespace
+
+SceneObject* Level030Controller::required(const ObjectRef& ref, const char* field) {
+    SceneObject* found = ref.get();
+    if (!found) logLine(std::string("Level030Controller: ") + field + " is not set");
+    return found;
+}
+
+void Level030Controller::tweenPaper(SceneObject& sheet, Vec3 position, Vec3 scale, Vec3 rotation, float seconds) {
+    tweenPosition(sheet, position, seconds);
+    tweenScale(sheet, scale, seconds);
+    tweenRotation(sheet, rotation, seconds);
+}
+
+void Level030Controller::stoneToWindow() {
+    SceneObject* pane = required(window, "window");
+    if (!pane) return;
+    playSoundOf(pane);
+    if (auto* glass = pane->get<Sprite>()) glass->show();
+
+    SceneObject* sheet = required(paper, "paper");
+    if (!sheet) return;
+    sheet->setActive(true);
+    // Where the paper comes to rest: straight below the window, a little bigger, tilted.
+    const Vec3 scale = sheet->lossyScale();
+    paperStartPos = {sheet->position().x, -1, -0.2f};
+    paperStartRot = {0, 0, 300};
+    paperStartScale = {scale.x + 0.1f, scale.y + 0.1f, 0};
+    tweenPaper(*sheet, paperStartPos, paperStartScale, paperStartRot, kFlightSeconds);
+}
+
+void Level030Controller::scalePaper() {
+    isPaperOpen = true;
+    if (SceneObject* sheet = required(paper, "paper")) {
+        if (isPaperScaled)
+            tweenPaper(*sheet, paperStartPos, paperStartScale, paperStartRot, kZoomSeconds);
+        else
+            tweenPaper(*sheet, kZoomPosition, kZoomScale, kZoomRotation, kZoomSeconds);
+    }
+    isPaperScaled = !isPaperScaled;
+}
+
+void Level030Controller::hideStone() {
+    if (!isPaperOpen) return;
+    SceneObject* lock = required(doorlock, "doorlock");
+    if (!lock) return;
+    lock->setActive(true);
+    SceneObject* boulder = required(stone, "stone");
+    if (!boulder) return;
+    const Vec3 at = boulder->position();
+    tweenPosition(*boulder, {-3, at.y, at.z}, kStoneSeconds);
+    playSoundOf(boulder);
+}
+
+void Level030Controller::openDoor() {
+    SceneObject* lock = required(doorlock, "doorlock");
+    if (!lock) return;
+    level::openDoor(*this, lock, &object());
+}
+
+void Level030Controller::describe(TypeBuilder<Level030Controller>& t) {
+    t.field("window", &Level030Controller::window)
+        .field("paper", &Level030Controller::paper)
+        .field("stone", &Level030Controller::stone)
+        .field("doorlock", &Level030Controller::doorlock);
+    t.method("stoneToWindow", &Level030Controller::stoneToWindow)
+        .method("scalePaper", &Level030Controller::scalePaper)
+        .method("hideStone", &Level030Controller::hideStone)
+        .method("openDoor", &Level030Controller::openDoor);
+}
+
+KH_COMPONENT(Level030Controller)
+
+}  // namespace kh
