@@ -4,9 +4,13 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/engine_setup.h"
+#include "engine/backend/headless/playscript.h"
 #include "engine/backend/sdl/window_runner.h"
+#include "engine/render/render_system.h"
 #include "engine/core/game.h"
 #include "engine/device/pref_store.h"
 
@@ -24,9 +28,14 @@ std::shared_ptr<std::ofstream> openLogFile() {
 }  // namespace
 
 int runWindow(const Options& options) {
+    std::optional<Playscript> script;
     if (options.playFile) {
-        std::cerr << "keyhole: --play with --window is not supported yet; run the playscript headless\n";
-        return 2;
+        std::vector<std::string> errors;
+        script = Playscript::load(*options.playFile, errors);
+        if (!script) {
+            for (const auto& e : errors) std::cerr << e << "\n";
+            return 2;
+        }
     }
     EngineSetup setup(options, false);
     setup.installAdverts();
@@ -43,6 +52,17 @@ int runWindow(const Options& options) {
     }
     WindowOptions window;
     window.touchMode = options.touchInput;
+    if (script) {
+        // The script plays at its fixed frame time; the window shows every frame of it.
+        auto show = openWindowForPlayback(game, window);
+        if (!show) return 2;
+        Playscript::setFrameHook(show);
+        Playscript::Result r = script->run(game);
+        Playscript::setFrameHook({});
+        if (!r.ok()) std::cerr << r.message << "\n";
+        if (options.screenshot && !game.subsystem<RenderSystem>()->screenshot(game, *options.screenshot)) return 2;
+        return r.exitCode;
+    }
     if (options.screenshot) window.screenshotPath = *options.screenshot;
     return runWindow(game, window);
 }

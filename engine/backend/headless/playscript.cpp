@@ -257,6 +257,7 @@ void Playscript::addCheck(const std::string& name, Check check) { checks()[name]
 bool Playscript::hasCheck(const std::string& name) { return checks().count(name) > 0; }
 
 void Playscript::setSceneSwitch(SceneSwitch sceneSwitch) { PlayscriptRunner::setSceneSwitch(std::move(sceneSwitch)); }
+void Playscript::setFrameHook(FrameHook hook) { PlayscriptRunner::setFrameHook(std::move(hook)); }
 
 Playscript::Result Playscript::run(Game& game) const {
     PlayscriptRunner runner(game, fileName_, [](const std::string& name) -> const Check* {

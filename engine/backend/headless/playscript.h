@@ -45,6 +45,8 @@ public:
     using Check = std::function<std::optional<std::string>(Game&, const std::string& arg)>;
     /// The game's own scene switch.
     using SceneSwitch = std::function<void(Game&, const std::string& scene)>;
+    /// Runs after every frame a script plays (a window shows the frame; empty: nothing).
+    using FrameHook = std::function<void(Game&)>;
 
     static constexpr float kFrameTime = 1.0f / 60;
     static constexpr float kDragSeconds = 0.3f;
@@ -68,6 +70,8 @@ public:
     static bool hasCheck(const std::string& name);
     /// Replaces the scene switch `scene NAME` uses (default: Game::loadScene).
     static void setSceneSwitch(SceneSwitch sceneSwitch);
+    /// Sets what runs after every frame of a script (`--play FILE --window` shows it).
+    static void setFrameHook(FrameHook hook);
 
     /// Runs every command on `game` (which needs an Input subsystem), stopping at the first failure.
     Result run(Game& game) const;

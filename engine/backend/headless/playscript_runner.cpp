@@ -18,6 +18,11 @@ Playscript::SceneSwitch& sceneSwitch() {
     return fn;
 }
 
+Playscript::FrameHook& frameHook() {
+    static Playscript::FrameHook fn;
+    return fn;
+}
+
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
 /// The argument of a by-name call of parameter kind `kind`, from the script's words.
@@ -108,6 +113,8 @@ void PlayscriptRunner::setSceneSwitch(Playscript::SceneSwitch fn) {
     if (fn) sceneSwitch() = std::move(fn);
 }
 
+void PlayscriptRunner::setFrameHook(Playscript::FrameHook fn) { frameHook() = std::move(fn); }
+
 PlayscriptRunner::PlayscriptRunner(Game& game, std::string fileName, CheckLookup checks)
     : game_(game), input_(game.subsystem<Input>()), fileName_(std::move(fileName)), checks_(std::move(checks)) {}
 
@@ -122,6 +129,7 @@ std::string PlayscriptRunner::runFrames(int count) {
     for (int i = 0; i < count; ++i) {
         if (game_.quitRequested() && !runAfterQuit_) return "the game has quit; no more frames run";
         game_.frame(Playscript::kFrameTime);
+        if (frameHook()) frameHook()(game_);
     }
     return {};
 }

@@ -23,6 +23,7 @@ public:
     Playscript::Result runCommand(const PlayCommand& cmd);
 
     static void setSceneSwitch(Playscript::SceneSwitch sceneSwitch);
+    static void setFrameHook(Playscript::FrameHook hook);
     /// Keep running frames after the game asked to quit (the monkey plays on regardless).
     void setRunAfterQuit(bool on) { runAfterQuit_ = on; }
 

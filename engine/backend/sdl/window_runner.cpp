@@ -104,6 +104,21 @@ void drawReadout(Canvas& canvas, const std::string& text, float pixelScale) {
 
 }  // namespace
 
+std::function<void(Game&)> openWindowForPlayback(Game& game, const WindowOptions& options) {
+    game.makeCurrent();
+    Input& input = inputOf(game, options.touchMode);
+    WindowRenderSystem* render = windowRenderOf(game, options, input.screenSize());
+    if (!render) return {};
+    return [render](Game& g) {
+        // The script drives the input; the window only shows each frame and can be closed.
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            if (event.type == SDL_QUIT) g.quit();
+        render->renderNow(g);
+        render->window().present({0, 0}, [] {});
+    };
+}
+
 int runWindow(Game& game, const WindowOptions& options) {
     game.makeCurrent();
     // One kind of event per hand: the mouse alone on the desktop, fingers alone in touch mode

@@ -1,0 +1,147 @@
+#include "game/levels/Level034/level034_controller.h"
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/tween/tweens.h"
+#include "game/levels/level_steps.h"
+
+namespace kh {
+
+SceneObject* Level034Controller::need(ObjectRef& ref, const char* field) {
+    SceneObject* target = ref.get();
+    if (!target) logLine(std::string("Level034Controller: ") + field + " is not set");
+    return target;
+}
+
+void Level034Controller::setBoardBody(ObjectRef& board, const char* field, bool falling) {
+    SceneObject* b = need(board, field);
+    if (!b) return;
+    auto* body = b->get<Rigidbody>();
+    if (!body) {
+        logLine(std::string("Level034Controller: ") + field + " has no Rigidbody");
+        return;
+    }
+    if (falling) body->makeDynamic();
+    else body->makeKinematic();
+}
+
+void Level034Controller::releaseSupport(int index) {
+    ObjectRef* supports[] = {&woodCollider1, &woodCollider2, &woodCollider3, &woodCollider4};
+    static const char* names[] = {"woodCollider1", "woodCollider2", "woodCollider3", "woodCollider4"};
+    SceneObject* support = need(*supports[index - 1], names[index - 1]);
+    if (!support) return;
+    support->setActive(false);
+
+    // Supports 1 and 2 hold the upper board, 3 and 4 the lower one.
+    int first = index <= 2 ? 0 : 2;
+    SceneObject* a = supports[first]->get();
+    SceneObject* b = supports[first + 1]->get();
+    if (!a || !b || a->activeSelf() || b->activeSelf()) return;
+    if (first == 0) setBoardBody(wood1, "wood1", true);
+    else setBoardBody(wood2, "wood2", true);
+}
+
+void Level034Controller::nailPullerToShurup(SceneObject* shurup) {
+    if (!shurup) {
+        logLine("Level034Controller: nailPullerToShurup without a screw");
+        return;
+    }
+    SceneObject* creak = need(skripAudio, "skripAudio");
+    if (!creak) return;
+    playSoundOf(creak);
+    shurup->setActive(false);
+
+    for (int digit = 1; digit <= 4; ++digit)
+        if (shurup->name().find(char('0' + digit)) != std::string::npos) releaseSupport(digit);
+
+    arrShurups.push_back(shurup);
+
+    SceneObject* axe = need(topor, "topor");
+    if (!axe) return;
+    if (arrShurups.size() == 4 && !axe->activeSelf()) {
+        SceneObject* lock = need(doorlock, "doorlock");
+        if (!lock) return;
+        lock->setActive(true);
+        level::useUpActiveItem(game());
+    }
+}
+
+void Level034Controller::toporToWood() {
+    SceneObject* axe = need(topor, "topor");
+    if (!axe) return;
+    playSoundOf(axe);
+
+    SceneObject* branch = need(treePart, "treePart");
+    if (!branch) return;
+    if (auto* animator = branch->get<Animator>()) animator->setEnabled(false);
+
+    SceneObject* trunk = need(tree, "tree");
+    if (!trunk) return;
+    tweenRotation(*trunk, {0, 0, 4}, 0.2f);
+    invoke("treeToStartRot", 0.1f);
+
+    SceneObject* knock = need(treeCollider, "treeCollider");
+    if (!knock) return;
+    knock->setActive(false);
+
+    Vec3 p = branch->position();
+    tweenPosition(*branch, {p.x, -1, 0}, 1);
+
+    level::useUpActiveItem(game());
+
+    SceneObject* mill = need(blades, "blades");
+    if (!mill) return;
+    if (auto* animator = mill->get<Animator>()) animator->setTrigger("rotate");
+    else logLine("Level034Controller: blades has no Animator");
+
+    if (allScrewsOut()) {
+        SceneObject* lock = need(doorlock, "doorlock");
+        if (!lock) return;
+        lock->setActive(true);
+    }
+}
+
+void Level034Controller::treeToStartRot() {
+    SceneObject* trunk = need(tree, "tree");
+    if (!trunk) return;
+    tweenRotation(*trunk, {0, 0, 0}, 0.1f);
+    invoke("enableTreeAnimation", 0.1f);
+}
+
+void Level034Controller::enableTreeAnimation() {
+    SceneObject* branch = need(treePart, "treePart");
+    if (!branch) return;
+    if (auto* animator = branch->get<Animator>()) animator->setEnabled(true);
+}
+
+void Level034Controller::openDoor() {
+    setBoardBody(wood1, "wood1", false);
+    setBoardBody(wood2, "wood2", false);
+    level::openDoor(*this, doorlock.get(), &object());
+}
+
+void Level034Controller::describe(TypeBuilder<Level034Controller>& t) {
+    t.field("topor", &Level034Controller::topor)
+        .field("treePart", &Level034Controller::treePart)
+        .field("blades", &Level034Controller::blades)
+        .field("woodCollider1", &Level034Controller::woodCollider1)
+        .field("woodCollider2", &Level034Controller::woodCollider2)
+        .field("woodCollider3", &Level034Controller::woodCollider3)
+        .field("woodCollider4", &Level034Controller::woodCollider4)
+        .field("wood1", &Level034Controller::wood1)
+        .field("wood2", &Level034Controller::wood2)
+        .field("tree", &Level034Controller::tree)
+        .field("doorlock", &Level034Controller::doorlock)
+        .field("treeCollider", &Level034Controller::treeCollider)
+        .field("skripAudio", &Level034Controller::skripAudio);
+    t.method("nailPullerToShurup", &Level034Controller::nailPullerToShurup)
+        .method("toporToWood", &Level034Controller::toporToWood)
+        .method("treeToStartRot", &Level034Controller::treeToStartRot)
+        .method("enableTreeAnimation", &Level034Controller::enableTreeAnimation)
+        .method("openDoor", &Level034Controller::openDoor);
+}
+
+KH_COMPONENT(Level034Controller)
+
+}  // namespace kh
