@@ -104,9 +104,9 @@ void AnimationClip::apply(SceneObject& root, float t) const {
                 break;
             }
             case AnimChannel::Picture: {
-                const std::string& spec = curve.textAt(t);
+                const std::string& desc = curve.textAt(t);
                 for (auto* holder : target->getAll<PictureHolder>())
-                    if (holder->pictureSpec() != spec) holder->setPictureSpec(spec);
+                    if (holder->pictureText() != desc) holder->setPictureText(desc);
                 break;
             }
         }
@@ -133,14 +133,14 @@ AnimationClip::Builder& AnimationClip::Builder::key(std::string path, AnimChanne
     return curve(std::move(path), channel, {Keyframe{time, value, e, {}}});
 }
 
-AnimationClip::Builder& AnimationClip::Builder::picture(std::string path, float time, std::string spec) {
+AnimationClip::Builder& AnimationClip::Builder::picture(std::string path, float time, std::string desc) {
     for (auto& c : clip_.curves)
         if (c.path == path && c.channel == AnimChannel::Picture) {
-            c.keys.push_back(Keyframe{time, 0, KeyEasing::Constant, std::move(spec)});
+            c.keys.push_back(Keyframe{time, 0, KeyEasing::Constant, std::move(desc)});
             sortKeys(c.keys);
             return *this;
         }
-    return curve(std::move(path), AnimChannel::Picture, {Keyframe{time, 0, KeyEasing::Constant, std::move(spec)}});
+    return curve(std::move(path), AnimChannel::Picture, {Keyframe{time, 0, KeyEasing::Constant, std::move(desc)}});
 }
 
 AnimationClip::Builder& AnimationClip::Builder::event(float time, std::string method) {

@@ -53,7 +53,7 @@ struct Keyframe {
     float time = 0;
     float value = 0;                      // active: 0 or 1
     KeyEasing easing = KeyEasing::Linear;  // towards the next key
-    std::string text;                     // picture keys: the picture spec
+    std::string text;                     // picture keys: the picture text
 };
 
 struct AnimationCurve {
@@ -99,7 +99,7 @@ public:
     /// Adds one key to the curve of `path` and `channel` (made when missing).
     Builder& key(std::string path, AnimChannel channel, float time, float value, KeyEasing e = KeyEasing::Linear);
     /// A picture change of the object at `path` at `time`.
-    Builder& picture(std::string path, float time, std::string spec);
+    Builder& picture(std::string path, float time, std::string desc);
     /// A by-name call on the playing object at `time`.
     Builder& event(float time, std::string method);
     AnimationClip done() const { return clip_; }

@@ -1,5 +1,5 @@
 #pragma once
-// UTF-8 decoding for the few places that look at code points (emoji checks, picture specs).
+// UTF-8 decoding for the few places that look at code points (emoji checks, picture texts).
 #include <string_view>
 #include <vector>
 

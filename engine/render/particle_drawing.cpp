@@ -12,7 +12,7 @@
 namespace kh {
 
 void addParticleDrawing(RenderSystem& render) {
-    // Parsed pictures by spec: a handful of presets, so the cache stays tiny.
+    // Parsed pictures by their text: a handful of presets, so the cache stays tiny.
     auto pictures = std::make_shared<std::map<std::string, Picture>>();
     render.addOverlayPass([pictures](Game& game, Canvas& canvas, const CameraView& view, LayerMask layers) {
         for (auto* burst : game.findComponents<ParticleBurst>()) {

@@ -83,38 +83,38 @@ bool checkImagePath(std::string_view path, std::string* error) {
 }  // namespace
 
 std::optional<Picture> Picture::parse(std::string_view text, std::string* error) {
-    const std::string_view spec = trimmed(text);
+    const std::string_view desc = trimmed(text);
     Picture picture;
-    if (spec.empty() || spec == "none") return picture;
+    if (desc.empty() || desc == "none") return picture;
     for (const NamedShape& shape : kShapes) {
-        if (spec == shape.name) {
+        if (desc == shape.name) {
             picture.kind = shape.kind;
             return picture;
         }
     }
     constexpr std::string_view kEmojiPrefix = "emoji:";
     constexpr std::string_view kImagePrefix = "image:";
-    if (spec.substr(0, kEmojiPrefix.size()) == kEmojiPrefix) {
-        const std::string_view emoji = trimmed(spec.substr(kEmojiPrefix.size()));
+    if (desc.substr(0, kEmojiPrefix.size()) == kEmojiPrefix) {
+        const std::string_view emoji = trimmed(desc.substr(kEmojiPrefix.size()));
         if (!checkEmoji(emoji, error)) return std::nullopt;
         picture.kind = PictureKind::Emoji;
         picture.emoji = std::string(emoji);
         return picture;
     }
-    if (spec.substr(0, kImagePrefix.size()) == kImagePrefix) {
-        const std::string_view path = trimmed(spec.substr(kImagePrefix.size()));
+    if (desc.substr(0, kImagePrefix.size()) == kImagePrefix) {
+        const std::string_view path = trimmed(desc.substr(kImagePrefix.size()));
         if (!checkImagePath(path, error)) return std::nullopt;
         picture.kind = PictureKind::Image;
         picture.imagePath = std::string(path);
         return picture;
     }
     std::string ignored;
-    if (checkEmoji(spec, &ignored)) {
+    if (checkEmoji(desc, &ignored)) {
         picture.kind = PictureKind::Emoji;
-        picture.emoji = std::string(spec);
+        picture.emoji = std::string(desc);
         return picture;
     }
-    fail(error, "unknown picture \"" + std::string(spec) +
+    fail(error, "unknown picture \"" + std::string(desc) +
                     "\" (expected an emoji, emoji:..., rect, roundbox, ellipse, polygon, image:....png or none)");
     return std::nullopt;
 }

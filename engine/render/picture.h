@@ -20,10 +20,10 @@ struct Picture {
     std::string emoji;       // Emoji: the UTF-8 text, joiners and selectors included
     std::string imagePath;   // Image: relative to the data folder, '/' separated
 
-    /// Reads a picture spec; nothing (and `error`, when given, says why) for a bad one.
+    /// Reads a picture text; nothing (and `error`, when given, says why) for a bad one.
     /// Image paths must be relative PNG paths without ".." parts.
     static std::optional<Picture> parse(std::string_view text, std::string* error);
-    /// The spec that parses back to this picture ("none" for nothing).
+    /// The text that parses back to this picture ("none" for nothing).
     std::string toString() const;
     /// Width and height in proportion, the larger 1: an emoji's bitmap, an image's pixels;
     /// 1 x 1 for shapes, nothing, or a picture the canvas cannot draw.

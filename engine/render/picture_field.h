@@ -10,7 +10,7 @@ namespace kh {
 template <>
 struct FieldCodec<Picture> {
     static const char* typeName() { return "picture"; }
-    /// Reads one text (quoted or a bare word); a bad spec is a load fault that says why.
+    /// Reads one text (quoted or a bare word); a bad picture is a load fault that says why.
     static bool read(const SceneNode& n, Picture& out, LoadContext& ctx);
     static std::string write(const Picture& p) { return "\"" + p.toString() + "\""; }
 };

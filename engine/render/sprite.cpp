@@ -27,9 +27,9 @@ void Sprite::describe(TypeBuilder<Sprite>& t) {
         .method("setAlpha", &Sprite::setAlpha);
 }
 
-void Sprite::setPicture(const std::string& spec) {
+void Sprite::setPicture(const std::string& desc) {
     std::string why;
-    if (auto parsed = Picture::parse(spec, &why)) {
+    if (auto parsed = Picture::parse(desc, &why)) {
         picture = std::move(*parsed);
         return;
     }

@@ -27,8 +27,8 @@ public:
     void show() { visible = true; }
     void hide() { visible = false; }
     void setVisible(bool on) { visible = on; }
-    /// Swaps the picture for the one `spec` names; a bad spec is logged and the picture stays.
-    void setPicture(const std::string& spec);
+    /// Swaps the picture for the one `desc` names; a bad one is logged and the picture stays.
+    void setPicture(const std::string& desc);
     void setAlpha(float alpha) { color.a = alpha; }
 
     /// The picture's bounds in world units: size times the object's scale, and for an emoji or
@@ -40,8 +40,8 @@ public:
     // Colour tweens and picture swaps in animation clips.
     Color tint() const override { return color; }
     void setTint(Color c) override { color = c; }
-    std::string pictureSpec() const override { return picture.toString(); }
-    void setPictureSpec(const std::string& spec) override { setPicture(spec); }
+    std::string pictureText() const override { return picture.toString(); }
+    void setPictureText(const std::string& desc) override { setPicture(desc); }
 
     void draw(Canvas& canvas, const CameraView& view) override;
     bool wantsDrawing() const override { return visible && picture.kind != PictureKind::None; }

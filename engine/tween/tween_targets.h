@@ -28,8 +28,8 @@ public:
 class PictureHolder {
 public:
     virtual ~PictureHolder() = default;
-    virtual std::string pictureSpec() const = 0;
-    virtual void setPictureSpec(const std::string& spec) = 0;
+    virtual std::string pictureText() const = 0;
+    virtual void setPictureText(const std::string& desc) = 0;
 };
 
 }  // namespace kh

@@ -23,11 +23,11 @@ public:
 class AnimSprite : public Component, public Tintable, public PictureHolder {
 public:
     Color color = Color::white();
-    std::string spec = "emoji:🔒";
+    std::string desc = "emoji:🔒";
     Color tint() const override { return color; }
     void setTint(Color c) override { color = c; }
-    std::string pictureSpec() const override { return spec; }
-    void setPictureSpec(const std::string& s) override { spec = s; }
+    std::string pictureText() const override { return desc; }
+    void setPictureText(const std::string& s) override { desc = s; }
     static void describe(TypeBuilder<AnimSprite>&) {}
 };
 

@@ -114,7 +114,7 @@ object "chest" {
     EXPECT_FALSE(game.findIncludingInactive("chest/glow")->activeSelf());  // shown at once
     runFrames(game, 30);
     EXPECT_NEAR(game.find("chest/lid")->localRotation().z, -50, 0.5f);
-    EXPECT_EQ(sprite->spec, "emoji:🔓");
+    EXPECT_EQ(sprite->desc, "emoji:🔓");
     EXPECT_EQ(probe->heard, (std::vector<std::string>{"halfway"}));
     EXPECT_NEAR(sprite->color.g, 0.5f, 0.01f);
     runFrames(game, 31);

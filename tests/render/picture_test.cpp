@@ -79,10 +79,10 @@ TEST(PictureDraw, EachKindDrawsWhereItShould) {
     ShapeStyle style;
     style.fill = Color(0, 1, 0);
     style.points = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0, -0.5f}};
-    for (const char* spec : {"rect", "roundbox", "ellipse", "polygon", "emoji:🔑"}) {
-        SCOPED_TRACE(spec);
+    for (const char* desc : {"rect", "roundbox", "ellipse", "polygon", "emoji:🔑"}) {
+        SCOPED_TRACE(desc);
         canvas->clear(Color::black());
-        drawPicture(*canvas, *Picture::parse(spec, nullptr), style, {60, 60}, {80, 80}, 0, Color::white(), false,
+        drawPicture(*canvas, *Picture::parse(desc, nullptr), style, {60, 60}, {80, 80}, 0, Color::white(), false,
                     false);
         EXPECT_NE(canvas->readPixel(60, 60), Color::black());
         EXPECT_EQ(canvas->readPixel(5, 5), Color::black());

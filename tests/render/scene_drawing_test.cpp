@@ -338,9 +338,9 @@ TEST(Sprite, ColourAndPictureAnimationReachItThroughTheirInterfaces) {
     ASSERT_NE(holder, nullptr);
     tintable->setTint(Color(1, 1, 1, 0.25f));
     EXPECT_EQ(s->color.a, 0.25f);
-    holder->setPictureSpec("emoji:🔑");
-    EXPECT_EQ(holder->pictureSpec(), "emoji:🔑");
-    holder->setPictureSpec("emoji:key");   // plain words are not emoji: logged, picture kept
+    holder->setPictureText("emoji:🔑");
+    EXPECT_EQ(holder->pictureText(), "emoji:🔑");
+    holder->setPictureText("emoji:key");   // plain words are not emoji: logged, picture kept
     EXPECT_EQ(s->picture.emoji, "🔑");
     EXPECT_TRUE(game.log().contains("Sprite on \"o\": \"key\" is not an emoji"));
     EXPECT_NE(dynamic_cast<Tintable*>(static_cast<Component*>(game.createObject("l")->add<Label>())), nullptr);
