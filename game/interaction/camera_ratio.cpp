@@ -1,4 +1,4 @@
-#include "game/interaction/camera_aspect.h"
+#include "game/interaction/camera_ratio.h"
 
 #include "engine/render/camera.h"
 
