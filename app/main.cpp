@@ -6,6 +6,7 @@
 
 #include "app/engine_setup.h"
 #include "app/options.h"
+#include "app/playscript_file.h"
 #include "app/window_run.h"
 #include "engine/backend/headless/monkey.h"
 #include "engine/backend/headless/playscript.h"
@@ -54,14 +55,7 @@ int runHeadless(const Options& options) {
     game.log().addSink([](std::string_view line) { std::cout << line << '\n'; });
 
     std::optional<Playscript> script;
-    if (options.playFile) {
-        std::vector<std::string> errors;
-        script = Playscript::load(*options.playFile, errors);
-        if (!script) {
-            for (const auto& e : errors) std::cerr << e << "\n";
-            return kBadInput;
-        }
-    }
+    if (!loadPlayscriptOf(options, script)) return kBadInput;
     const std::string scene = options.startScene();
     if (!game.sceneExists(scene)) {
         std::cerr << "keyhole: no scene named \"" << scene << "\" in " << setup.scenes().paths().dataDir.string()

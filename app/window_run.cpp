@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/engine_setup.h"
+#include "app/playscript_file.h"
 #include "engine/backend/headless/playscript.h"
 #include "engine/backend/sdl/window_runner.h"
 #include "engine/render/render_system.h"
@@ -29,14 +30,7 @@ std::shared_ptr<std::ofstream> openLogFile() {
 
 int runWindow(const Options& options) {
     std::optional<Playscript> script;
-    if (options.playFile) {
-        std::vector<std::string> errors;
-        script = Playscript::load(*options.playFile, errors);
-        if (!script) {
-            for (const auto& e : errors) std::cerr << e << "\n";
-            return 2;
-        }
-    }
+    if (!loadPlayscriptOf(options, script)) return 2;
     EngineSetup setup(options, false);
     setup.installAdverts();
     Game& game = setup.game();
