@@ -1,5 +1,7 @@
 #include "game/ads/ads_manager.h"
 
+#include "engine/device/safe_area.h"
+
 #include "engine/core/type_registry.h"
 #include "engine/input/input.h"
 
@@ -161,8 +163,7 @@ void AdsManager::RequestYandexBanner() {
 }
 
 int AdsManager::GetScreenWidthDp() const {
-    int pixels = 720;
-    if (auto* input = game().subsystem<Input>()) pixels = int(input->screenWidth());
+    const int pixels = int(safeArea(game()).w);
     return secondary_ ? secondary_->pixelsToDp(pixels) : pixels;
 }
 
