@@ -1,8 +1,7 @@
 #include "game/ads/ads_manager.h"
 
-#include "engine/device/safe_area.h"
-
 #include "engine/core/type_registry.h"
+#include "engine/device/safe_area.h"
 #include "engine/input/input.h"
 
 namespace kh {
