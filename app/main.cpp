@@ -19,6 +19,7 @@ namespace kh {
 namespace {
 
 constexpr int kDone = 0;
+constexpr int kFailed = 1;
 constexpr int kBadInput = 2;
 
 int validate() {
@@ -81,6 +82,12 @@ int runHeadless(const Options& options) {
         std::cerr << "monkey " << *options.monkey << ": " << s.events << " events, " << s.sceneChanges
                   << " scene changes" << (s.quitAtEvent > 0 ? ", the game asked to quit at event " + std::to_string(s.quitAtEvent) : std::string())
                   << "\n";
+        // Random play finds faults a script never reaches; an error it provokes fails the run.
+        if (!game.log().errors().empty()) {
+            std::cerr << "monkey " << *options.monkey << ": the game logged an error: " << game.log().errors().front()
+                      << "\n";
+            status = kFailed;
+        }
     }
     if (status == kDone) {
         const float dt = Playscript::kFrameTime;

@@ -1,6 +1,7 @@
 #include "engine/core/component.h"
 
 #include "engine/core/game.h"
+#include "engine/core/log.h"
 #include "engine/core/type_registry.h"
 
 namespace kh {
@@ -36,5 +37,11 @@ void Component::cancelInvoke(std::string_view method) {
     game().cancelScheduled(*this, method);
 }
 bool Component::isInvoking(std::string_view method) const { return game().isScheduled(*this, method); }
+
+std::optional<std::string_view> Component::boundName(const std::string& pointerKey) const {
+    if (const MethodInfo* m = type().methodByPointer(pointerKey)) return m->name;
+    logError("Invoke: " + typeName() + " binds no method for that member pointer (add it to describe)");
+    return std::nullopt;
+}
 
 }  // namespace kh

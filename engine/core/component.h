@@ -8,16 +8,17 @@
 //   onPhysicsStep every fixed physics step (0.02 s of game time)
 //   onDisable    whenever it stops being enabled in an active object
 //   onDestroy    once, when it (or its object) is destroyed at the end of a frame
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/object_id.h"
+#include "engine/core/type_registry.h"
 
 namespace kh {
 
 class Game;
 class SceneObject;
-struct TypeInfo;
 
 class Component {
 public:
@@ -53,6 +54,31 @@ public:
     void cancelInvoke(std::string_view method);
     bool isInvoking(std::string_view method) const;
 
+    // The same calls naming the method by member pointer: `invoke(&Level004Bull::stopLegAnim, 2)`.
+    // A misspelt name does not compile; a method the class does not bind is an error logged at
+    // once (which fails a playscript) and nothing is scheduled.
+    template <class M>
+        requires std::is_member_function_pointer_v<M>
+    void invoke(M method, float seconds) {
+        if (auto name = boundName(memberKey(method))) invoke(*name, seconds);
+    }
+    template <class M>
+        requires std::is_member_function_pointer_v<M>
+    void invokeRepeating(M method, float seconds, float interval) {
+        if (auto name = boundName(memberKey(method))) invokeRepeating(*name, seconds, interval);
+    }
+    template <class M>
+        requires std::is_member_function_pointer_v<M>
+    void cancelInvoke(M method) {
+        if (auto name = boundName(memberKey(method))) cancelInvoke(*name);
+    }
+    template <class M>
+        requires std::is_member_function_pointer_v<M>
+    bool isInvoking(M method) const {
+        auto name = boundName(memberKey(method));
+        return name && isInvoking(*name);
+    }
+
     /// Another component on the same object.
     template <class T>
     T* getComponent() const;
@@ -67,6 +93,9 @@ protected:
     virtual void onDestroy() {}
 
 private:
+    /// The by-name method bound to a member pointer (memberKey); logs an error when none is.
+    std::optional<std::string_view> boundName(const std::string& pointerKey) const;
+
     friend class SceneObject;
     friend class Game;
     SceneObject* owner_ = nullptr;

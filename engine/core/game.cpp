@@ -282,10 +282,19 @@ bool Game::sceneExists(const std::string& name) const { return sceneCheck_ && sc
 
 void Game::loadScene(const std::string& name) { pendingScene_ = name; }
 
+Random& Game::random(std::string_view stream) {
+    auto it = randomStreams_.find(stream);
+    if (it == randomStreams_.end())
+        it = randomStreams_.emplace(std::string(stream), Random(Random::streamSeed(randomSeed_, activeScene_, stream)))
+                 .first;
+    return it->second;
+}
+
 bool Game::loadSceneNow(const std::string& name) {
     if (!sceneExists(name) || !sceneLoader_) return false;
     unloadScene();
     activeScene_ = name;
+    randomStreams_.clear();  // every visit of a scene draws the same numbers
     return sceneLoader_(*this, name);
 }
 
@@ -374,6 +383,11 @@ void Game::runPhysics() {
 }
 
 void Game::schedule(Component& c, std::string_view method, float delay, float interval) {
+    // A name the class does not bind would only ever log when it came due: say so now, as an error.
+    if (!c.type().method(method)) {
+        log_.write("Invoke: " + c.typeName() + " has no method " + std::string(method), Severity::Error);
+        return;
+    }
     DelayedCall call;
     call.target = c.handle();
     call.method = std::string(method);
@@ -424,7 +438,7 @@ void Game::runDelayedCalls() {
         }
         const MethodInfo* m = c->type().method(call.method);
         if (!m) {
-            log_.write("Invoke: " + c->typeName() + " has no method " + call.method);
+            log_.write("Invoke: " + c->typeName() + " has no method " + call.method, Severity::Error);
             continue;
         }
         m->invoke(*c, Arg{});

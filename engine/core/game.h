@@ -34,7 +34,15 @@ public:
     Log& log() { return log_; }
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
-    Random& random() { return random_; }
+    /// The random stream `stream` (name it after its user: "Level001Aim", "particles"), seeded
+    /// from the active scene's name, the stream's name and the run seed when first used after a
+    /// scene load. Fixed run seed in headless runs; the window seeds from the clock unless told.
+    Random& random(std::string_view stream);
+    void setRandomSeed(uint64_t seed) {
+        randomSeed_ = seed;
+        randomStreams_.clear();
+    }
+    uint64_t randomSeed() const { return randomSeed_; }
 
     // ---- objects ----
     /// A new active object at the scene root, or under `parent`.
@@ -154,7 +162,8 @@ private:
 
     Log log_;
     Clock clock_;
-    Random random_;
+    uint64_t randomSeed_ = 1;
+    std::map<std::string, Random, std::less<>> randomStreams_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<SceneObject*> sceneRoots_;

@@ -10,8 +10,9 @@ Log& fallbackLog() {
 Log* currentLog = nullptr;
 }  // namespace
 
-void Log::write(std::string_view line) {
+void Log::write(std::string_view line, Severity severity) {
     history_.emplace_back(line);
+    if (severity == Severity::Error) errors_.emplace_back(line);
     for (auto& sink : sinks_) sink(line);
 }
 
@@ -27,5 +28,7 @@ bool Log::contains(std::string_view text) const {
 void setCurrentLog(Log* log) { currentLog = log; }
 Log& gameLog() { return currentLog ? *currentLog : fallbackLog(); }
 void logLine(std::string_view line) { gameLog().write(line); }
+void logError(std::string_view line) { gameLog().write(line, Severity::Error); }
+void logWarning(std::string_view line) { gameLog().write(line, Severity::Warning); }
 
 }  // namespace kh

@@ -8,23 +8,34 @@
 
 namespace kh {
 
+/// How bad a line is. Errors are mistakes in the game's code or data: a playscript or monkey
+/// run that logs one fails, so a fault never hides as a line nobody reads.
+enum class Severity { Info, Warning, Error };
+
 class Log {
 public:
     using Sink = std::function<void(std::string_view line)>;
 
     /// Writes one line (no trailing newline expected) to every sink and keeps it in the history.
-    void write(std::string_view line);
+    /// The text is written exactly as given whatever its severity.
+    void write(std::string_view line, Severity severity = Severity::Info);
     /// Adds a sink (standard output, a log file, a test recorder).
     void addSink(Sink sink);
     void clearSinks();
     /// Every line written since the start (or the last clearHistory).
     const std::vector<std::string>& history() const { return history_; }
-    void clearHistory() { history_.clear(); }
+    void clearHistory() {
+        history_.clear();
+        errors_.clear();
+    }
+    /// The error lines since the start (or the last clearHistory), in order.
+    const std::vector<std::string>& errors() const { return errors_; }
     bool contains(std::string_view text) const;
 
 private:
     std::vector<Sink> sinks_;
     std::vector<std::string> history_;
+    std::vector<std::string> errors_;
 };
 
 /// The log of the running game (see Game::current()); falls back to a process-wide log
@@ -32,6 +43,9 @@ private:
 Log& gameLog();
 /// Shorthand for gameLog().write(line).
 void logLine(std::string_view line);
+/// A mistake in the game's code or data (a missing reference, an unknown method, ...).
+void logError(std::string_view line);
+void logWarning(std::string_view line);
 /// Makes `log` the one gameLog() returns (nullptr: back to the process-wide log).
 void setCurrentLog(Log* log);
 

@@ -17,6 +17,12 @@ const MethodInfo* TypeInfo::method(std::string_view n) const {
     return nullptr;
 }
 
+const MethodInfo* TypeInfo::methodByPointer(std::string_view key) const {
+    for (auto& m : methods)
+        if (m.pointerKey == key) return &m;
+    return nullptr;
+}
+
 TypeRegistry& TypeRegistry::instance() {
     static TypeRegistry registry;
     return registry;

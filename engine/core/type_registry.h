@@ -11,16 +11,19 @@
 //   KH_COMPONENT(Exit)          // in exit.cpp
 //
 // Base classes that share fields write `template <class D> static void describeBase(TypeBuilder<D>&)`.
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/arg.h"
 #include "engine/core/field_codec.h"
+#include "engine/core/object_ref.h"
 
 namespace kh {
 
@@ -30,13 +33,31 @@ class SceneObject;
 struct FieldInfo {
     std::string name;
     std::string typeName;
+    /// Marked required: a scene that leaves it unset is at fault (see TypeBuilder::required).
+    bool required = false;
+    /// Whether the field holds a value (a reference set, a text not empty); true for plain values.
+    std::function<bool(const Component&)> isSet;
     std::function<bool(Component&, const SceneNode&, LoadContext&)> read;
     std::function<void(Component& dst, const Component& src, const ObjectRemap&)> copy;
     std::function<std::string(const Component&)> write;
 };
 
+/// The bytes of a member function pointer with its type, so code can name a bound method by
+/// pointer (`invoke(&Level004Bull::stopLegAnim, 2)`) and the registry finds its binding.
+template <class P>
+std::string memberKey(P pointer) {
+    static_assert(std::is_member_function_pointer_v<P>);
+    std::string key = typeid(P).name();
+    key.push_back('#');
+    const size_t at = key.size();
+    key.resize(at + sizeof pointer);
+    std::memcpy(key.data() + at, &pointer, sizeof pointer);
+    return key;
+}
+
 struct MethodInfo {
     std::string name;
+    std::string pointerKey;            // memberKey of the bound member function
     ArgKind argKind = ArgKind::None;   // the one parameter, if any
     bool isMessage = false;            // declared as a message handler
     std::function<CallResult(Component&, const Arg&)> invoke;
@@ -50,6 +71,8 @@ struct TypeInfo {
 
     const FieldInfo* field(std::string_view n) const;
     const MethodInfo* method(std::string_view n) const;
+    /// The by-name method bound to a member function pointer (see memberKey), or nullptr.
+    const MethodInfo* methodByPointer(std::string_view key) const;
     /// Whether a component is of this class (or derives from it).
     std::function<bool(const Component*)> isInstance;
 };
@@ -64,6 +87,22 @@ public:
 private:
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> types_;
 };
+
+/// Whether a field holds a value, for required fields: references set, texts and lists not empty.
+inline bool fieldHoldsValue(const ObjectRef& r) { return r.id().valid(); }
+template <class C>
+bool fieldHoldsValue(const CompRef<C>& r) {
+    return r.handle().valid();
+}
+inline bool fieldHoldsValue(const std::string& s) { return !s.empty(); }
+template <class E>
+bool fieldHoldsValue(const std::vector<E>& v) {
+    return !v.empty();
+}
+template <class F>
+bool fieldHoldsValue(const F&) {
+    return true;
+}
 
 /// Converts a call argument to a parameter type; false when it does not fit.
 namespace arg_detail {
@@ -115,7 +154,29 @@ public:
             copyFieldValue(static_cast<T&>(d).*member, static_cast<const T&>(s).*member, remap);
         };
         f.write = [member](const Component& c) { return FieldCodec<F>::write(static_cast<const T&>(c).*member); };
+        f.isSet = [member](const Component& c) { return fieldHoldsValue(static_cast<const T&>(c).*member); };
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// Marks the field declared just before as required: `keyhole --validate` names a scene
+    /// that leaves it unset (file, line, object, component, field), and loading such a scene
+    /// logs an error, which fails a playscript. For references, texts and lists.
+    TypeBuilder& required() {
+        if (!info_.fields.empty()) info_.fields.back().required = true;
+        return *this;
+    }
+
+    /// Takes over every field and method a base class binds in its own describe(), so a derived
+    /// class lists only what it adds (a method of the same name then overrides the base's).
+    template <class Base>
+    TypeBuilder& inherit() {
+        static_assert(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>);
+        TypeInfo base;
+        TypeBuilder<Base> builder(base);
+        Base::describe(builder);
+        for (auto& f : base.fields) info_.fields.push_back(std::move(f));
+        for (auto& m : base.methods) addMethod(std::move(m));
         return *this;
     }
 
@@ -127,6 +188,7 @@ public:
         MethodInfo m;
         m.name = name;
         m.argKind = ArgKind::None;
+        m.pointerKey = memberKey(fn);
         m.invoke = [fn](Component& c, const Arg&) {
             (static_cast<T&>(c).*fn)();
             return CallResult::Ok;
@@ -141,6 +203,7 @@ public:
         using Param = std::remove_cvref_t<P>;
         MethodInfo m;
         m.name = name;
+        m.pointerKey = memberKey(fn);
         if constexpr (std::is_pointer_v<Param> && std::is_base_of_v<Component, std::remove_pointer_t<Param>>) {
             using Wanted = std::remove_pointer_t<Param>;
             m.argKind = ArgKind::Component;
@@ -173,6 +236,7 @@ public:
         static_assert(std::is_base_of_v<C, T>);
         MethodInfo m;
         m.name = name;
+        m.pointerKey = memberKey(fn);
         m.argKind = ArgKind::None;
         m.invoke = [fn](Component& c, const Arg&) {
             (static_cast<const T&>(c).*fn)();
@@ -192,6 +256,8 @@ public:
     }
 
 private:
+    template <class>
+    friend class TypeBuilder;
     void addMethod(MethodInfo m) {
         for (auto& existing : info_.methods)
             if (existing.name == m.name) {  // a derived class overrides a base method of that name

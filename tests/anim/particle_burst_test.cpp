@@ -54,7 +54,7 @@ TEST(ParticleBurst, FireKeepsBurningUntilStoppedAndHonoursItsMaximumSize) {
 TEST(ParticleBurst, APausedGameFreezesThemAndASeededGameRepeatsThem) {
     auto run = [](uint64_t seed) {
         Game game;
-        game.random().seed(seed);
+        game.setRandomSeed(seed);
         auto* p = game.createObject("fx")->add<ParticleBurst>();
         p->preset = "confetti";
         p->emit();

@@ -114,7 +114,7 @@ void ParticleBurst::emitAt(Vec3 world) {
 }
 
 void ParticleBurst::spawn(const ParticleLook& l, Vec3 at, int n) {
-    Random& rng = game().random();
+    Random& rng = game().random("particles");
     n = std::min(n, std::max(0, maxParticles - int(particles_.size())));
     for (int i = 0; i < n; ++i) {
         Particle p;

@@ -121,8 +121,19 @@ PlayscriptRunner::PlayscriptRunner(Game& game, std::string fileName, CheckLookup
 Playscript::Result PlayscriptRunner::runCommand(const PlayCommand& cmd) {
     int code = 1;
     std::string error = input_ ? execute(cmd, code) : (code = 2, "the game has no Input to drive");
+    if (error.empty()) error = newError();
     if (error.empty()) return {};
     return {code, fileName_ + ":" + std::to_string(cmd.line) + ": " + error};
+}
+
+// A fault the game logged as an error (a missing reference, an unknown method) fails the script
+// at the command during which it came, even when every expectation holds.
+std::string PlayscriptRunner::newError() {
+    const auto& errors = game_.log().errors();
+    if (errors.size() <= errorsSeen_) return {};
+    std::string line = errors[errorsSeen_];
+    errorsSeen_ = errors.size();
+    return "the game logged an error: " + line;
 }
 
 std::string PlayscriptRunner::runFrames(int count) {

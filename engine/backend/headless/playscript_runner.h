@@ -38,6 +38,7 @@ private:
     std::string release(int finger);
     std::string pressKeys(const std::string& chord, int holdFrames);
     std::string checkFinger(int finger) const;
+    std::string newError();
 
     Game& game_;
     Input* input_;
@@ -46,6 +47,7 @@ private:
     std::map<int, Vec2> pressed_;  // finger -> where it is
     Vec2 pointer_;                 // the mouse, in desktop mode
     bool runAfterQuit_ = false;
+    size_t errorsSeen_ = 0;
 };
 
 /// Frames that `seconds` of real time take at the fixed frame time (at least `minimum`).

@@ -12,7 +12,7 @@ constexpr float kHopSeconds = 0.5f;
 }  // namespace
 
 void Level001Aim::moveAim() {
-    Random& random = game().random();
+    Random& random = game().random("Level001Aim");
     const float x = random.range(kMinX, kMaxX);
     const float y = random.range(kMinY, kMaxY);
     tweenPosition(object(), {x, y, object().position().z}, kHopSeconds);

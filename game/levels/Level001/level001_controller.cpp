@@ -1,5 +1,5 @@
 #include "game/levels/Level001/level001_controller.h"
-#include "game/levels/level_steps.h"
+#include "game/levels/level_kit.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"

@@ -91,7 +91,7 @@ void Level002Controller::moveCowboys() {
         if (auto* area = object().get<BoxCollider>()) area->setColliderEnabled(false);
         return;
     }
-    int pick = game().random().range(0, static_cast<int>(arrCowboys.size()));
+    int pick = game().random("Level002Controller").range(0, static_cast<int>(arrCowboys.size()));
     if (auto* cowboy = arrCowboys[static_cast<size_t>(pick)]->get<Level002Cowboy>()) cowboy->moveCowboyUp();
     invoke("moveCowboys", kNextCowboySeconds);
 }

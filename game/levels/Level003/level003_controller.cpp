@@ -1,5 +1,5 @@
 #include "game/levels/Level003/level003_controller.h"
-#include "game/levels/level_steps.h"
+#include "game/levels/level_kit.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"

@@ -1,5 +1,5 @@
 #include "game/levels/Level004/level004_bull.h"
-#include "game/levels/level_steps.h"
+#include "game/levels/level_kit.h"
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"

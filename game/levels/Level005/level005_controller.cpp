@@ -4,7 +4,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/tween/tweens.h"
 #include "game/levels/Level005/level005_dinamit.h"
-#include "game/levels/level_steps.h"
+#include "game/levels/level_kit.h"
 #include "game/ui/restart_level.h"
 
 namespace kh {

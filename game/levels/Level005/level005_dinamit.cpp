@@ -5,7 +5,7 @@
 #include "engine/physics/polygon_collider.h"
 #include "engine/tween/tweens.h"
 #include "game/levels/Level005/level005_controller.h"
-#include "game/levels/level_steps.h"
+#include "game/levels/level_kit.h"
 
 namespace kh {
 

@@ -1,6 +1,6 @@
 #include "game/levels/Level005/level005_vedro.h"
 
-#include "game/levels/level_steps.h"
+#include "game/levels/level_kit.h"
 
 namespace kh {
 

@@ -3,7 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
-#include "game/levels/level_steps.h"
+#include "game/levels/level_kit.h"
 
 namespace kh {
 

@@ -2,7 +2,7 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/tween/tweens.h"
-#include "game/levels/level_steps.h"
+#include "game/levels/level_kit.h"
 
 namespace kh {
 

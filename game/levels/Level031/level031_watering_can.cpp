@@ -4,7 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
 #include "engine/tween/tweens.h"
-#include "game/levels/level_steps.h"
+#include "game/levels/level_kit.h"
 
 namespace kh {
 

@@ -5,7 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
 #include "game/inventory/entity.h"
-#include "game/levels/level_steps.h"
+#include "game/levels/level_kit.h"
 
 namespace kh {
 
