@@ -171,7 +171,7 @@ std::string checkCommand(const std::vector<std::string>& w) {
     } else if (verb == "pref") {
         if (count(2, 2, "pref KEY VALUE")) integer(2, "VALUE");
     } else if (verb == "expect") {
-        if (n == 0) return "usage: expect log|nolog|scene|active|inactive|pref|text|door ...";
+        if (n == 0) return "usage: expect log|nolog|scene|active|inactive|pref|text|field|door ...";
         const std::string& kind = w[1];
         if (kind == "log" || kind == "nolog") {
             if (n < 2) err = "usage: expect " + kind + " TEXT";
@@ -184,6 +184,11 @@ std::string checkCommand(const std::vector<std::string>& w) {
         } else if (kind == "text") {
             if (n < 3)
                 err = "usage: expect text TARGET TEXT";
+            else
+                target(2);
+        } else if (kind == "field") {
+            if (n < 4)
+                err = "usage: expect field TARGET FIELD VALUE";
             else
                 target(2);
         } else if (kind == "door" || Playscript::hasCheck(kind)) {
@@ -201,6 +206,7 @@ std::string checkCommand(const std::vector<std::string>& w) {
 size_t tailStart(const std::vector<std::string>& w) {
     if (w[0] != "expect" || w.size() < 2) return 0;
     if (w[1] == "text") return 3;
+    if (w[1] == "field") return 4;
     if (w[1] == "log" || w[1] == "nolog" || w[1] == "door" || Playscript::hasCheck(w[1])) return 2;
     return 0;
 }

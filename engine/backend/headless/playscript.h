@@ -17,6 +17,8 @@
 //   expect scene NAME | expect active TARGET | expect inactive TARGET
 //   expect pref KEY VALUE | pref KEY VALUE
 //   expect text TARGET TEXT       a component of TARGET with a "text" field shows TEXT
+//   expect field TARGET FIELD VALUE  a component of TARGET (TARGET@Class: that class) has FIELD
+//                                 = VALUE as a scene file writes it (numbers compare as numbers)
 //   expect NAME ARG               a named check added with addCheck (e.g. "expect door open")
 // Finger 0 is the left mouse button in desktop mode; other fingers need touch mode.
 // Exit codes of a run: 0 done, 1 an expectation failed (or the game could not do a step),

@@ -287,6 +287,39 @@ std::string PlayscriptRunner::execute(const PlayCommand& cmd, int& code) {
     return "unknown command " + inQuotes(verb);
 }
 
+namespace {
+// Field values as scene files write them: texts lose their quotes, numbers compare as numbers.
+bool sameFieldValue(std::string have, const std::string& want) {
+    if (have.size() >= 2 && have.front() == '"' && have.back() == '"') have = have.substr(1, have.size() - 2);
+    if (have == want) return true;
+    auto a = parseNumber(have), b = parseNumber(want);
+    return a && b && std::fabs(*a - *b) <= 1e-4f * std::max(1.0f, std::fabs(*b));
+}
+}  // namespace
+
+// `expect field TARGET FIELD VALUE`: any bound field of the target's components, read through
+// the registry, so a level proves its state without checks of its own.
+std::string PlayscriptRunner::expectField(const PlayCommand& cmd) {
+    const auto& w = cmd.words;
+    std::string err;
+    auto t = PlayTarget::parse(w[2], err);
+    SceneObject* o = t ? t->resolveObject(game_, err) : nullptr;
+    if (!o) return "expected field " + w[3] + " on " + w[2] + ", found " + err;
+    std::vector<std::string> shown;
+    for (auto& c : o->components()) {
+        if (c->destroyed() || (t->type && !t->type->isInstance(c.get()))) continue;
+        const FieldInfo* f = c->type().field(w[3]);
+        if (!f || !f->write) continue;
+        std::string v = f->write(*c);
+        if (sameFieldValue(v, cmd.tail)) return {};
+        shown.push_back(c->typeName() + "." + w[3] + " = " + v);
+    }
+    if (shown.empty()) return "expected field " + inQuotes(w[3]) + " on " + o->path() + ", found no component with it";
+    std::string all;
+    for (size_t i = 0; i < shown.size(); ++i) all += (i ? ", " : "") + shown[i];
+    return "expected " + w[3] + " " + inQuotes(cmd.tail) + " on " + o->path() + ", found " + all;
+}
+
 std::string PlayscriptRunner::expect(const PlayCommand& cmd, int& code) {
     const auto& w = cmd.words;
     const std::string& kind = w[1];
@@ -356,6 +389,7 @@ std::string PlayscriptRunner::expect(const PlayCommand& cmd, int& code) {
         for (size_t i = 0; i < shown.size(); ++i) all += (i ? ", " : "") + shown[i];
         return "expected text " + inQuotes(cmd.tail) + " on " + o->path() + ", found " + all;
     }
+    if (kind == "field") return expectField(cmd);
     const Playscript::Check* check = checks_ ? checks_(kind) : nullptr;
     if (!check) {
         code = 2;

@@ -31,6 +31,7 @@ private:
     /// Empty when it went well, else what went wrong; `code` is set to 2 for a setup fault.
     std::string execute(const PlayCommand& cmd, int& code);
     std::string expect(const PlayCommand& cmd, int& code);
+    std::string expectField(const PlayCommand& cmd);
     std::string call(const PlayCommand& cmd);
     std::string runFrames(int count);
     std::string press(int finger, Vec2 at);
