@@ -110,7 +110,6 @@ void EngineSetup::setupGameLayer() {
     ExtraManager::isDesktop = input_->isDesktopMode();
     // Playscripts change scenes the way the game does.
     Playscript::setSceneSwitch([](Game&, const std::string& name) { ScenesManager::Instance()->changeScene(name); });
-    Exit::registerPlayscriptCheck();
 }
 
 void EngineSetup::installAdverts() {

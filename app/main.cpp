@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "app/playscript_file.h"
 #include "app/window_run.h"
+#include "app/play_checks.h"
 #include "engine/backend/headless/monkey.h"
 #include "engine/backend/headless/playscript.h"
 #include "engine/audio/sound_library.h"
@@ -33,7 +34,7 @@ int validate() {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(levels, ec))
             if (entry.is_regular_file() && entry.path().extension() == ".play") {
                 ++scripts;
-                Playscript::load(entry.path(), faults);
+                Playscript::load(entry.path(), faults, gamePlayChecks());
             }
     // Sound definitions and text resources (hint texts) are data too.
     for (auto& f : SoundLibrary::validateFile(library.paths().dataDir / "sounds" / "effects.json")) faults.push_back(f);

@@ -27,7 +27,7 @@ void Level031Controller::hideSmoke() {
     if (!cloud) return;
     setSmokeTouchable(*cloud, false);
     tweenColor(*cloud, {1, 1, 1, 0}, 1);
-    invoke("showSmoke", 2.5f);
+    invoke(&Level031Controller::showSmoke, 2.5f);
 }
 
 void Level031Controller::showSmoke() {

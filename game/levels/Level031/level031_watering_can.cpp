@@ -48,7 +48,7 @@ void Level031WateringCan::OnTriggerExit(SceneObject* other) {
     if (!other) return;
     const std::string& name = other->name();
     if (name != "kaster_part2" && name != "koster") return;
-    invoke("whillStartPos", 0.5f);
+    invoke(&Level031WateringCan::whillStartPos, 0.5f);
     // The fire is out: the can has done its work and stays where it is put back.
     if (name == "koster" && isCollisionWithKoster) setBoxEnabled(object(), false);
 }

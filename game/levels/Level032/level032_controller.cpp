@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/audio/audio_source.h"
-#include "engine/backend/headless/playscript.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
@@ -33,7 +32,7 @@ void Level032Controller::hammerToTrap() {
     }
     playSoundOf(hammer.get());
     showTrapPicture(spr_trap_open);
-    invoke("closeTrap", 1.5f);
+    invoke(&Level032Controller::closeTrap, 1.5f);
     isTrapOpen = true;
 }
 
@@ -80,12 +79,12 @@ void Level032Controller::clickToBell() {
     SceneObject* drawn = bandage.get();
     if (!drawn || !drawn->activeSelf()) return;
     setBoxColliderEnabled(b, false, "the bell");
-    invoke("playBearAudio", 0.5f);
+    invoke(&Level032Controller::playBearAudio, 0.5f);
 }
 
 void Level032Controller::playBearAudio() {
     playSoundOf(bear.get());
-    invoke("hideBear", 2);
+    invoke(&Level032Controller::hideBear, 2);
 }
 
 void Level032Controller::hideBear() {
@@ -96,7 +95,7 @@ void Level032Controller::hideBear() {
     }
     Vec3 p = b->position();
     tweenPosition(*b, {-4, p.y, p.z}, 1);
-    invoke("openDoor", 1.5f);
+    invoke(&Level032Controller::openDoor, 1.5f);
 }
 
 void Level032Controller::openDoor() { level::openDoor(*this, nullptr, &object()); }
@@ -114,18 +113,6 @@ void Level032Controller::showTrapPicture(const Picture& picture) {
         return;
     }
     sprite->picture = picture;
-}
-
-void Level032Controller::registerPlayscriptCheck() {
-    Playscript::addCheck("level032", [](Game& game, const std::string& arg) -> std::optional<std::string> {
-        const std::string prefix = "trap ";
-        if (arg.rfind(prefix, 0) != 0) return "expect level032 trap shut|open|wedged, not \"" + arg + "\"";
-        auto* controller = game.findComponent<Level032Controller>();
-        if (!controller) return std::string("no Level032Controller in the scene");
-        std::string have = controller->trapState();
-        if (have == arg.substr(prefix.size())) return std::nullopt;
-        return "the trap is " + have;
-    });
 }
 
 void Level032Controller::describe(TypeBuilder<Level032Controller>& t) {
@@ -146,13 +133,10 @@ void Level032Controller::describe(TypeBuilder<Level032Controller>& t) {
         .method("playBearAudio", &Level032Controller::playBearAudio)
         .method("hideBear", &Level032Controller::hideBear)
         .method("openDoor", &Level032Controller::openDoor);
+    // Read by the playscripts: "shut", "open" or "wedged".
+    t.state("trapState", &Level032Controller::trapState);
 }
 
 KH_COMPONENT(Level032Controller)
-
-namespace {
-// Playscripts of this level read the trap's state through `expect level032 trap ...`.
-[[maybe_unused]] const bool kCheckRegistered = (Level032Controller::registerPlayscriptCheck(), true);
-}  // namespace
 
 }  // namespace kh

@@ -19,7 +19,7 @@ void Level033Controller::chickenToPos() {
     SceneObject* food = need(chicken, "chicken");
     if (!food) return;
     if (auto* sprite = food->get<Sprite>()) sprite->show();
-    invoke("showCatEat", 0.5f);
+    invoke(&Level033Controller::showCatEat, 0.5f);
 }
 
 void Level033Controller::showCatEat() {
@@ -47,7 +47,7 @@ void Level033Controller::openLock() {
     if (!padlock) return;
     playSoundOf(padlock);
     if (auto* collider = padlock->get<Collider>()) collider->setColliderEnabled(false);
-    invoke("lockToBottom", 0.5f);
+    invoke(&Level033Controller::lockToBottom, 0.5f);
 }
 
 void Level033Controller::lockToBottom() {
@@ -69,7 +69,7 @@ void Level033Controller::lockToBottom() {
     SceneObject* mermaid = need(rusalka, "rusalka");
     if (!mermaid) return;
     playSoundOf(mermaid);
-    invoke("openDoor", 1);
+    invoke(&Level033Controller::openDoor, 1);
 }
 
 void Level033Controller::openDoor() { level::openDoor(*this, doorlock.get(), &object()); }

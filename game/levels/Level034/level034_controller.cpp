@@ -79,7 +79,7 @@ void Level034Controller::toporToWood() {
     SceneObject* trunk = need(tree, "tree");
     if (!trunk) return;
     tweenRotation(*trunk, {0, 0, 4}, 0.2f);
-    invoke("treeToStartRot", 0.1f);
+    invoke(&Level034Controller::treeToStartRot, 0.1f);
 
     SceneObject* knock = need(treeCollider, "treeCollider");
     if (!knock) return;
@@ -106,7 +106,7 @@ void Level034Controller::treeToStartRot() {
     SceneObject* trunk = need(tree, "tree");
     if (!trunk) return;
     tweenRotation(*trunk, {0, 0, 0}, 0.1f);
-    invoke("enableTreeAnimation", 0.1f);
+    invoke(&Level034Controller::enableTreeAnimation, 0.1f);
 }
 
 void Level034Controller::enableTreeAnimation() {

@@ -27,7 +27,7 @@ void Level035Nisha::OnTouchDrag(Vec2) {
 
 void Level035Nisha::OnTouchUp(Vec2) {
     if (!isDragged) playSoundOf(&object());
-    invoke("nishaToStartPos", 0.3f);
+    invoke(&Level035Nisha::nishaToStartPos, 0.3f);
     isDragged = false;
 }
 
