@@ -26,7 +26,6 @@ public:
 
 private:
     /// The object behind `ref`, or nullptr with a log line naming the empty `field`.
-    SceneObject* required(const ObjectRef& ref, const char* field);
     /// Tweens the paper to `position`, `scale` and `rotation` over `seconds`.
     void tweenPaper(SceneObject& sheet, Vec3 position, Vec3 scale, Vec3 rotation, float seconds);
 
