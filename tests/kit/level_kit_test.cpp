@@ -3,10 +3,12 @@
 // random streams do not disturb each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "app/engine_setup.h"
+#include "app/level_folders.h"
 #include "engine/backend/headless/playscript.h"
 #include "engine/core/core.h"
 
@@ -110,6 +112,34 @@ TEST(LevelKit, AnUnsetRequiredReferenceIsAValidateFaultWithFileAndLine) {
                              "is not set"),
               std::string::npos)
         << faults[0];
+}
+
+TEST(LevelKit, ALevelFolderIsACheckedUnit) {
+    ScratchContent content("object \"a\" { }\n");
+    auto write = [&](const fs::path& file, const std::string& text) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    };
+    // Level073 is level id 1: a scene, a solving script that never opens the door and names the
+    // wrong level id, an English hint only. Level200 is no level name; Level099 has no scene.
+    write(content.root / "levels/Level073/Level073.scene", "");
+    write(content.root / "levels/Level073/Level073.play", "scene Level073\n# expect door open\nexpect pref level002.state 2\n");
+    write(content.root / "levels/Level099/Level099.play", "expect door open\n");
+    fs::create_directories(content.root / "levels/Level200");
+    write(content.root / "data/text/HelpEn.json", R"({"items": [{"key": "1", "value": "Look."}]})");
+    write(content.root / "data/text/HelpRu.json", R"({"items": []})");
+
+    auto faults = checkLevelFolders(content.paths());
+    auto has = [&](const std::string& text) {
+        return std::any_of(faults.begin(), faults.end(), [&](auto& f) { return f.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("Level073.play: the solving playscript never expects the door open"));
+    EXPECT_TRUE(has("Level073.play:3: Level073 is level id 1 of the play order, not 2"));
+    EXPECT_TRUE(has("Level073: no Russian hint (HelpRu.json) for level id 1"));
+    EXPECT_FALSE(has("no English hint (HelpEn.json) for level id 1"));
+    EXPECT_TRUE(has("Level099: no scene Level099.scene"));
+    EXPECT_TRUE(has("Level200: a level folder is named Level001 to Level100"));
+    EXPECT_EQ(faults.size(), 7u);  // and Level099's two missing hints
 }
 
 TEST(LevelKit, DerivedClassesInheritBindingsAndStateIsNotSceneData) {
