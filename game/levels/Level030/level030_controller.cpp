@@ -11,8 +11,9 @@ namespace {
 constexpr float kFlightSeconds = 1.5f;
 constexpr float kZoomSeconds = 0.5f;
 constexpr float kStoneSeconds = 1.0f;
-const Vec3 kZoomPosition{0, 1, -0.2f};
-const Vec3 kZoomScale{1.4f, 1.4f, 1};
+// The close-up fills the middle of the screen, in front of everything in the yard.
+const Vec3 kZoomPosition{0, 0.4f, -3};
+const Vec3 kZoomScale{3.6f, 3.6f, 1};
 const Vec3 kZoomRotation{0, 0, 0};
 }  // namespace
 
@@ -48,6 +49,7 @@ void Level030Controller::scalePaper() {
             tweenPaper(*sheet, kZoomPosition, kZoomScale, kZoomRotation, kZoomSeconds);
     }
     isPaperScaled = !isPaperScaled;
+    if (SceneObject* catcher = closeArea.get()) catcher->setActive(isPaperScaled);
 }
 
 void Level030Controller::hideStone() {
@@ -72,7 +74,8 @@ void Level030Controller::describe(TypeBuilder<Level030Controller>& t) {
     t.field("window", &Level030Controller::window).required()
         .field("paper", &Level030Controller::paper).required()
         .field("stone", &Level030Controller::stone).required()
-        .field("doorlock", &Level030Controller::doorlock).required();
+        .field("doorlock", &Level030Controller::doorlock).required()
+        .field("closeArea", &Level030Controller::closeArea);
     t.method("stoneToWindow", &Level030Controller::stoneToWindow)
         .method("scalePaper", &Level030Controller::scalePaper)
         .method("hideStone", &Level030Controller::hideStone)
