@@ -30,7 +30,8 @@ echo "== tests under the sanitizers"
    ctest --output-on-failure -j "$jobs" --timeout 600)
 
 echo "== advert and toolbox tests under ThreadSanitizer (network notices come from other threads)"
-cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKH_SANITIZE=thread -DKH_BENCH=OFF >/dev/null
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKH_SANITIZE=thread -DKH_BENCH=OFF \
+      -DKH_LEVELS=OFF >/dev/null
 cmake --build build/tsan -j "$jobs" --target tests_ads tests_toolbox
 TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/tests_ads
 TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/tests_toolbox
@@ -38,7 +39,7 @@ TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/tests_toolbox
 if command -v clang++ >/dev/null; then
   echo "== fuzzers (bounded time)"
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-        -DKH_FUZZ=ON -DKH_TESTS=OFF -DKH_BENCH=OFF >/dev/null
+        -DKH_FUZZ=ON -DKH_TESTS=OFF -DKH_BENCH=OFF -DKH_LEVELS=OFF >/dev/null
   cmake --build build/fuzz -j "$jobs"
   for f in build/fuzz/fuzz/fuzz_*; do
     [ -x "$f" ] || continue
