@@ -82,7 +82,7 @@ void Level058Controller::describe(TypeBuilder<Level058Controller>& t) {
         .field("deskCollider", &Level058Controller::deskCollider).required()
         .field("deskAudio", &Level058Controller::deskAudio).required()
         .field("password", &Level058Controller::password).required()
-        .field("isDeskScaled", &Level058Controller::isDeskScaled);
+        .state("isDeskScaled", &Level058Controller::isDeskScaled);
     t.method("playDeskAudio", &Level058Controller::playDeskAudio)
         .method("checkFinish", &Level058Controller::checkFinish)
         .method("clickToDesk", &Level058Controller::clickToDesk)

@@ -30,7 +30,7 @@ void Level058Shaiba::OnTriggerEnter(SceneObject* other) {
 }
 
 void Level058Shaiba::describe(TypeBuilder<Level058Shaiba>& t) {
-    t.field("isRight", &Level058Shaiba::isRight);
+    t.state("isRight", &Level058Shaiba::isRight);
     t.method("toLeft", &Level058Shaiba::toLeft).method("toStartPos", &Level058Shaiba::toStartPos);
     t.message("OnTriggerEnter", &Level058Shaiba::OnTriggerEnter);
 }

@@ -108,9 +108,9 @@ void Level059Controller::describe(TypeBuilder<Level059Controller>& t) {
         .field("sprCenterMonkeyWithStone", &Level059Controller::sprCenterMonkeyWithStone)
         .field("sprLeftMonkey", &Level059Controller::sprLeftMonkey)
         .field("sprCenterMonkey", &Level059Controller::sprCenterMonkey)
-        .field("random", &Level059Controller::random)
-        .field("hp_man", &Level059Controller::hp_man)
-        .field("isMonkeyPrepare", &Level059Controller::isMonkeyPrepare);
+        .state("random", &Level059Controller::random)
+        .state("hp_man", &Level059Controller::hp_man)
+        .state("isMonkeyPrepare", &Level059Controller::isMonkeyPrepare);
     t.method("disablePedestal", &Level059Controller::disablePedestal)
         .method("prepareMonkey", &Level059Controller::prepareMonkey)
         .method("checkFinish", &Level059Controller::checkFinish)

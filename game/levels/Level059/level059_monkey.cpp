@@ -36,7 +36,7 @@ void Level059Monkey::stoneToMan() {
 }
 
 void Level059Monkey::describe(TypeBuilder<Level059Monkey>& t) {
-    t.field("arrStones", &Level059Monkey::arrStones).required().field("isHasStone", &Level059Monkey::isHasStone);
+    t.field("arrStones", &Level059Monkey::arrStones).required().state("isHasStone", &Level059Monkey::isHasStone);
     t.method("prepare", &Level059Monkey::prepare).method("stoneToMan", &Level059Monkey::stoneToMan);
 }
 

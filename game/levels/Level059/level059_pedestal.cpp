@@ -39,7 +39,7 @@ void Level059Pedestal::prepareMonkey() {
 }
 
 void Level059Pedestal::describe(TypeBuilder<Level059Pedestal>& t) {
-    t.field("man", &Level059Pedestal::man).required().field("isCollisionMan", &Level059Pedestal::isCollisionMan);
+    t.field("man", &Level059Pedestal::man).required().state("isCollisionMan", &Level059Pedestal::isCollisionMan);
     t.message("OnTriggerEnter", &Level059Pedestal::OnTriggerEnter)
         .message("OnTriggerExit", &Level059Pedestal::OnTriggerExit)
         .message("OnTouchDown", &Level059Pedestal::OnTouchDown);

@@ -46,7 +46,7 @@ void Level060Controller::describe(TypeBuilder<Level060Controller>& t) {
         .field("errorAudio", &Level060Controller::errorAudio).required()
         .field("magicAudio", &Level060Controller::magicAudio).required()
         .field("arrStones", &Level060Controller::arrStones).required()
-        .field("currentPass", &Level060Controller::currentPass);
+        .state("currentPass", &Level060Controller::currentPass);
     t.method("scaleDesk", &Level060Controller::scaleDesk)
         .method("checkFinish", &Level060Controller::checkFinish)
         .method("hideDesk", &Level060Controller::hideDesk)

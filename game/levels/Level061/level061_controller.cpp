@@ -39,7 +39,7 @@ void Level061Controller::describe(TypeBuilder<Level061Controller>& t) {
         .field("leikaInKosilka", &Level061Controller::leikaInKosilka).required()
         .field("konistra", &Level061Controller::konistra).required()
         .field("doorlock", &Level061Controller::doorlock).required()
-        .field("isEngineReady", &Level061Controller::isEngineReady);
+        .state("isEngineReady", &Level061Controller::isEngineReady);
     t.method("clickToCap", &Level061Controller::clickToCap)
         .method("leikaToKosilka", &Level061Controller::leikaToKosilka)
         .method("kanistraToKosilka", &Level061Controller::kanistraToKosilka)

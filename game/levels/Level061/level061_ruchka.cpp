@@ -71,7 +71,7 @@ void Level061Ruchka::describe(TypeBuilder<Level061Ruchka>& t) {
     t.field("rope", &Level061Ruchka::rope).required()
         .field("smoke", &Level061Ruchka::smoke).required()
         .field("kosilka", &Level061Ruchka::kosilka).required()
-        .field("engineStartCount", &Level061Ruchka::engineStartCount);
+        .state("engineStartCount", &Level061Ruchka::engineStartCount);
     t.message("OnTouchDown", &Level061Ruchka::OnTouchDown)
         .message("OnTouchDrag", &Level061Ruchka::OnTouchDrag)
         .message("OnTouchUp", &Level061Ruchka::OnTouchUp);
