@@ -112,7 +112,9 @@ void Level006Controller::describe(TypeBuilder<Level006Controller>& t) {
         .field("gunBottom", &Level006Controller::gunBottom)
         .field("gunLeft", &Level006Controller::gunLeft)
         .field("gunCollider", &Level006Controller::gunCollider).required()
-        .field("key", &Level006Controller::key).required();
+        .field("key", &Level006Controller::key).required()
+        .state("indiaStartPos", &Level006Controller::indiaStartPos)
+        .state("isGunVisible", &Level006Controller::isGunVisible);
     t.method("moveIndia", &Level006Controller::moveIndia)
         .method("indiaToStartPos", &Level006Controller::indiaToStartPos)
         .method("showShot", &Level006Controller::showShot)

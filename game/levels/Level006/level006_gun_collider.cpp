@@ -41,6 +41,7 @@ void Level006GunCollider::clearHoles() {
 
 void Level006GunCollider::describe(TypeBuilder<Level006GunCollider>& t) {
     t.field("hole", &Level006GunCollider::hole).required().field("gun", &Level006GunCollider::gun).required();
+    t.state("holeCount", &Level006GunCollider::holeCount);
     t.method("fire2", &Level006GunCollider::fire2)
         .method("hideShot", &Level006GunCollider::hideShot)
         .method("clearHoles", &Level006GunCollider::clearHoles);

@@ -20,6 +20,8 @@ public:
     void hideShot();
     /// Every hole fades away.
     void clearHoles();
+    /// The bullet holes in the scene now.
+    int holeCount() const { return static_cast<int>(holes.size()); }
 
     static void describe(TypeBuilder<Level006GunCollider>& t);
 

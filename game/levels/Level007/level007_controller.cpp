@@ -126,7 +126,8 @@ void Level007Controller::describe(TypeBuilder<Level007Controller>& t) {
         .field("isKruckToPos", &Level007Controller::isKruckToPos)
         .field("isFlagToBottom", &Level007Controller::isFlagToBottom)
         .field("isRopeToPos", &Level007Controller::isRopeToPos)
-        .field("isWheelToPos", &Level007Controller::isWheelToPos);
+        .field("isWheelToPos", &Level007Controller::isWheelToPos)
+        .state("isTelegaGone", &Level007Controller::isTelegaGone);
     t.method("onSwordTouch", &Level007Controller::onSwordTouch)
         .method("swordToFlagshtok", &Level007Controller::swordToFlagshtok)
         .method("showCapOpen", &Level007Controller::showCapOpen)

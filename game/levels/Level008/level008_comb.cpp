@@ -35,7 +35,10 @@ void Level008Comb::OnTouchUp(Vec2) { tweenPosition(object(), startPos, 1); }
 void Level008Comb::describe(TypeBuilder<Level008Comb>& t) {
     t.field("horse", &Level008Comb::horse).required()
         .field("muds", &Level008Comb::muds).required()
-        .field("isHorseCleaned", &Level008Comb::isHorseCleaned);
+        .field("isHorseCleaned", &Level008Comb::isHorseCleaned)
+        .state("alpha", &Level008Comb::alpha)
+        .state("mudVisibleCount", &Level008Comb::mudVisibleCount)
+        .state("startPos", &Level008Comb::startPos);
     t.message("OnTriggerEnter", &Level008Comb::OnTriggerEnter).message("OnTouchUp", &Level008Comb::OnTouchUp);
 }
 

@@ -9,7 +9,7 @@
 namespace kh {
 
 namespace {
-constexpr size_t kMaxHoles = 16;     // at this many holes...
+constexpr size_t kMaxHoles = 16;     // the hole that makes this many...
 constexpr size_t kHolesThinned = 5;  // ...the oldest five go
 }  // namespace
 
@@ -97,17 +97,17 @@ void Level009Controller::makeHole(Vec2 screenPos, SceneObject* parent) {
     Camera* camera = Camera::main(game());
     SceneObject* templ = hole.get();
     if (!camera || !templ) return;
-    if (holes.size() >= kMaxHoles) {
-        for (size_t i = 0; i < kHolesThinned; ++i)
-            if (SceneObject* old = holes[i].get()) game().destroy(old);
-        holes.erase(holes.begin(), holes.begin() + kHolesThinned);
-    }
     Vec3 at = camera->screenToWorld(screenPos);
     at.z = 0;
     SceneObject* made = game().clone(*templ, parent);
     made->setActive(true);
     made->setPosition(at);
     holes.emplace_back(made);
+    if (holes.size() >= kMaxHoles) {
+        for (size_t i = 0; i < kHolesThinned; ++i)
+            if (SceneObject* old = holes[i].get()) game().destroy(old);
+        holes.erase(holes.begin(), holes.begin() + kHolesThinned);
+    }
 }
 
 void Level009Controller::checkFinish() {
@@ -130,7 +130,9 @@ void Level009Controller::describe(TypeBuilder<Level009Controller>& t) {
         .field("isShurup3Dead", &Level009Controller::isShurup3Dead)
         .field("isShurup4Dead", &Level009Controller::isShurup4Dead)
         .field("isWood1Dead", &Level009Controller::isWood1Dead)
-        .field("isWood2Dead", &Level009Controller::isWood2Dead);
+        .field("isWood2Dead", &Level009Controller::isWood2Dead)
+        .state("tapBarielCount", &Level009Controller::tapBarielCount)
+        .state("holeCount", &Level009Controller::holeCount);
     t.method("tapToBariel", &Level009Controller::tapToBariel)
         .method("barielToStartPos", &Level009Controller::barielToStartPos)
         .method("showPistol", &Level009Controller::showPistol)

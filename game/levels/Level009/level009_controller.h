@@ -42,6 +42,8 @@ public:
     /// With all four screws shot the gun is put away and the door opens.
     void checkFinish();
     void openDoor();
+    /// The bullet holes in the scene now.
+    int holeCount() const { return static_cast<int>(holes.size()); }
 
     static void describe(TypeBuilder<Level009Controller>& t);
 

@@ -147,7 +147,10 @@ void Level010Controller::describe(TypeBuilder<Level010Controller>& t) {
         .field("rope3", &Level010Controller::rope3)
         .field("key", &Level010Controller::key).required()
         .field("doorlock", &Level010Controller::doorlock).required()
-        .field("sprEgles", &Level010Controller::sprEgles).required();
+        .field("sprEgles", &Level010Controller::sprEgles).required()
+        .state("isEagleFly", &Level010Controller::isEagleFly)
+        .state("isEagleHide", &Level010Controller::isEagleHide)
+        .state("entityCount", &Level010Controller::entityCount);
     t.method("eagleFly", &Level010Controller::eagleFly)
         .method("eagleToStartPos", &Level010Controller::eagleToStartPos)
         .method("showEagleFull", &Level010Controller::showEagleFull)

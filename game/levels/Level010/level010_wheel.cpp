@@ -24,7 +24,10 @@ void Level010Wheel::OnTouchDrag(Vec2) {
     c->cherepToTop();
 }
 
-void Level010Wheel::describe(TypeBuilder<Level010Wheel>& t) { t.message("OnTouchDrag", &Level010Wheel::OnTouchDrag); }
+void Level010Wheel::describe(TypeBuilder<Level010Wheel>& t) {
+    t.state("rotZ", &Level010Wheel::rotZ);
+    t.message("OnTouchDrag", &Level010Wheel::OnTouchDrag);
+}
 
 KH_COMPONENT(Level010Wheel)
 
