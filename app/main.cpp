@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "app/playscript_file.h"
 #include "app/window_run.h"
+#include "app/level_folders.h"
 #include "app/play_checks.h"
 #include "engine/backend/headless/monkey.h"
 #include "engine/backend/headless/playscript.h"
@@ -40,6 +41,7 @@ int validate() {
     for (auto& f : SoundLibrary::validateFile(library.paths().dataDir / "sounds" / "effects.json")) faults.push_back(f);
     for (auto& f : TextResources(library.paths().dataDir / "text").validateAll()) faults.push_back(f);
     for (auto& f : HintTexts::validate(library.paths().dataDir / "text")) faults.push_back(f);
+    for (auto& f : checkLevelFolders(library.paths())) faults.push_back(f);
     for (const auto& f : faults) std::cerr << f << "\n";
     if (!faults.empty()) {
         std::cerr << "validate: " << faults.size() << " fault(s)\n";

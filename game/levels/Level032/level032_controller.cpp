@@ -47,34 +47,23 @@ void Level032Controller::closeTrap() {
 void Level032Controller::clickToTrap() {
     if (!isHammer2ToTrap) return;
     SceneObject* trap = trap_closed.get();
-    if (!trap) {
-        logLine("Level032Controller: trap_closed is not set");
-        return;
-    }
+    if (!trap) return;
     trap->setActive(false);
     if (AudioSource* click = clickAudio.get())
         click->play();
-    else
-        logLine("Level032Controller: clickAudio is not set");
     setBoxColliderEnabled(bear.get(), true, "the bear");
 }
 
 void Level032Controller::bandageToBear() {
     SceneObject* drawn = bandage.get();
-    if (!drawn) {
-        logLine("Level032Controller: bandage is not set");
-        return;
-    }
+    if (!drawn) return;
     drawn->setActive(true);
     level::useUpActiveItem(game());
 }
 
 void Level032Controller::clickToBell() {
     SceneObject* b = bell.get();
-    if (!b) {
-        logLine("Level032Controller: bell is not set");
-        return;
-    }
+    if (!b) return;
     playSoundOf(b);
     SceneObject* drawn = bandage.get();
     if (!drawn || !drawn->activeSelf()) return;
@@ -89,10 +78,7 @@ void Level032Controller::playBearAudio() {
 
 void Level032Controller::hideBear() {
     SceneObject* b = bear.get();
-    if (!b) {
-        logLine("Level032Controller: bear is not set");
-        return;
-    }
+    if (!b) return;
     Vec3 p = b->position();
     tweenPosition(*b, {-4, p.y, p.z}, 1);
     invoke(&Level032Controller::openDoor, 1.5f);
@@ -116,15 +102,15 @@ void Level032Controller::showTrapPicture(const Picture& picture) {
 }
 
 void Level032Controller::describe(TypeBuilder<Level032Controller>& t) {
-    t.field("trap_closed", &Level032Controller::trap_closed)
+    t.field("trap_closed", &Level032Controller::trap_closed).required()
         .field("hammer", &Level032Controller::hammer)
         .field("hammer2", &Level032Controller::hammer2)
-        .field("bandage", &Level032Controller::bandage)
-        .field("bear", &Level032Controller::bear)
-        .field("bell", &Level032Controller::bell)
+        .field("bandage", &Level032Controller::bandage).required()
+        .field("bear", &Level032Controller::bear).required()
+        .field("bell", &Level032Controller::bell).required()
         .field("spr_trap_open", &Level032Controller::spr_trap_open)
         .field("spr_trap_close", &Level032Controller::spr_trap_close)
-        .field("clickAudio", &Level032Controller::clickAudio);
+        .field("clickAudio", &Level032Controller::clickAudio).required();
     t.method("clickToBell", &Level032Controller::clickToBell)
         .method("bandageToBear", &Level032Controller::bandageToBear)
         .method("clickToTrap", &Level032Controller::clickToTrap)
