@@ -58,6 +58,12 @@ void Level067Human::OnTriggerEnter(SceneObject* other) {
     collisedObj = ObjectRef(other);
 }
 
+void Level067Human::OnTriggerExit(SceneObject* other) {
+    // Only while held over that hero: once let go, the swap under way keeps its partner.
+    if (!isCollised || !other || other != collisedObj.get()) return;
+    isCollised = false;
+}
+
 void Level067Human::OnTouchUp(Vec2) {
     if (Level067Controller* c = controller.get()) c->enableColliders(false);
     invoke(&Level067Human::enableCollider, 0.6f);
@@ -94,7 +100,8 @@ void Level067Human::describe(TypeBuilder<Level067Human>& t) {
     t.message("OnTouchDown", &Level067Human::OnTouchDown)
         .message("OnTouchDrag", &Level067Human::OnTouchDrag)
         .message("OnTouchUp", &Level067Human::OnTouchUp)
-        .message("OnTriggerEnter", &Level067Human::OnTriggerEnter);
+        .message("OnTriggerEnter", &Level067Human::OnTriggerEnter)
+        .message("OnTriggerExit", &Level067Human::OnTriggerExit);
     t.method("enableCollider", &Level067Human::enableCollider)
         .method("checkStatus", &Level067Human::checkStatus)
         .method("checkStatusColObj", &Level067Human::checkStatusColObj);

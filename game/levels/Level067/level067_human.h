@@ -17,6 +17,8 @@ public:
     void OnTouchDrag(Vec2 screenPos);
     void OnTouchUp(Vec2 screenPos);
     void OnTriggerEnter(SceneObject* other);
+    /// Dragged off the hero it met: let go now, it is let go on nobody.
+    void OnTriggerExit(SceneObject* other);
     /// Every hero takes touches again.
     void enableCollider();
     /// Works out isSuccessPos from where the hero stands.
