@@ -94,7 +94,8 @@ void Level066Controller::showLight() {
         if (!isKeyToInventory) hidden->setActive(false);
     } else {
         light->setActive(true);
-        hidden->setActive(true);
+        // A key taken is the bar's business: the lamp must not bring back one already used.
+        if (!isKeyToInventory) hidden->setActive(true);
     }
 }
 
