@@ -79,8 +79,8 @@ void Level080Car::describe(TypeBuilder<Level080Car>& t) {
         .field("toolbox", &Level080Car::toolbox).required()
         .field("mainPoint", &Level080Car::mainPoint).required()
         .field("arrPoints", &Level080Car::arrPoints)
-        .field("gunShotCount", &Level080Car::gunShotCount)
-        .field("isCarStopped", &Level080Car::isCarStopped);
+        .state("gunShotCount", &Level080Car::gunShotCount)
+        .state("isCarStopped", &Level080Car::isCarStopped);
     t.method("openDoor", &Level080Car::openDoor)
         .method("playVorbAudio", &Level080Car::playVorbAudio)
         .method("playSirenaAudio", &Level080Car::playSirenaAudio)

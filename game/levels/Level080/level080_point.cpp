@@ -11,7 +11,7 @@ void Level080Point::OnTriggerExit(SceneObject* other) {
 }
 
 void Level080Point::describe(TypeBuilder<Level080Point>& t) {
-    t.field("isCollised", &Level080Point::isCollised);
+    t.state("isCollised", &Level080Point::isCollised);
     t.message("OnTriggerEnter", &Level080Point::OnTriggerEnter)
         .message("OnTriggerExit", &Level080Point::OnTriggerExit);
 }

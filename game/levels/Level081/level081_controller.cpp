@@ -53,7 +53,7 @@ void Level081Controller::describe(TypeBuilder<Level081Controller>& t) {
     t.field("water", &Level081Controller::water).required()
         .field("wood", &Level081Controller::wood).required()
         .field("nailPuller", &Level081Controller::nailPuller).required()
-        .field("isWaterTop", &Level081Controller::isWaterTop);
+        .state("isWaterTop", &Level081Controller::isWaterTop);
     t.method("waterToBottom", &Level081Controller::waterToBottom)
         .method("woodToWater", &Level081Controller::woodToWater)
         .method("clickToNailPuller", &Level081Controller::clickToNailPuller)

@@ -74,7 +74,7 @@ void Level081NailPuller::describe(TypeBuilder<Level081NailPuller>& t) {
     t.field("luke", &Level081NailPuller::luke).required()
         .field("waterAudio", &Level081NailPuller::waterAudio).required()
         .field("wood", &Level081NailPuller::wood).required()
-        .field("isCollised", &Level081NailPuller::isCollised);
+        .state("isCollised", &Level081NailPuller::isCollised);
     t.method("hideWood", &Level081NailPuller::hideWood)
         .method("hideWater", &Level081NailPuller::hideWater)
         .method("disableWaterAudio", &Level081NailPuller::disableWaterAudio);

@@ -68,8 +68,8 @@ void Level082Cifri::enableCollider() {
 
 void Level082Cifri::describe(TypeBuilder<Level082Cifri>& t) {
     t.field("nomera", &Level082Cifri::nomera).required()
-        .field("isRotate", &Level082Cifri::isRotate)
-        .field("isToStartRot", &Level082Cifri::isToStartRot);
+        .state("isRotate", &Level082Cifri::isRotate)
+        .state("isToStartRot", &Level082Cifri::isToStartRot);
     t.method("toStarRot", &Level082Cifri::toStarRot).method("enableCollider", &Level082Cifri::enableCollider);
     t.message("OnTouchDown", &Level082Cifri::OnTouchDown).message("OnTriggerEnter", &Level082Cifri::OnTriggerEnter);
 }

@@ -107,8 +107,8 @@ void Level082Controller::openLuk() {
 }
 
 void Level082Controller::describe(TypeBuilder<Level082Controller>& t) {
-    t.field("clickGameObjName", &Level082Controller::clickGameObjName)
-        .field("currentPass", &Level082Controller::currentPass)
+    t.state("clickGameObjName", &Level082Controller::clickGameObjName)
+        .state("currentPass", &Level082Controller::currentPass)
         .field("phoneSource", &Level082Controller::phoneSource).required()
         .field("phoneNumberSource", &Level082Controller::phoneNumberSource).required()
         .field("phoneBusySource", &Level082Controller::phoneBusySource).required()
@@ -118,7 +118,7 @@ void Level082Controller::describe(TypeBuilder<Level082Controller>& t) {
         .field("doors", &Level082Controller::doors).required()
         .field("stranger", &Level082Controller::stranger).required()
         .field("luk", &Level082Controller::luk).required()
-        .field("isLukOpen", &Level082Controller::isLukOpen);
+        .state("isLukOpen", &Level082Controller::isLukOpen);
     t.method("checkFinish", &Level082Controller::checkFinish)
         .method("scalePhone", &Level082Controller::scalePhone)
         .method("openLuk", &Level082Controller::openLuk)

@@ -83,8 +83,8 @@ void Level083Vetka::describe(TypeBuilder<Level083Vetka>& t) {
         .field("zamok", &Level083Vetka::zamok).required()
         .field("toolboxAudio", &Level083Vetka::toolboxAudio).required()
         .field("electrocity", &Level083Vetka::electrocity).required()
-        .field("isLeftProvodHide", &Level083Vetka::isLeftProvodHide)
-        .field("isRightProvodHide", &Level083Vetka::isRightProvodHide);
+        .state("isLeftProvodHide", &Level083Vetka::isLeftProvodHide)
+        .state("isRightProvodHide", &Level083Vetka::isRightProvodHide);
     t.method("clickToPass", &Level083Vetka::clickToPass)
         .method("cardToZamok", &Level083Vetka::cardToZamok)
         .method("openDoor", &Level083Vetka::openDoor)

@@ -76,7 +76,7 @@ void Level084Controller::hideFireman() {
 void Level084Controller::openDoor() { level::openDoor(*this, nullptr, &object()); }
 
 void Level084Controller::describe(TypeBuilder<Level084Controller>& t) {
-    t.field("kusokCount", &Level084Controller::kusokCount)
+    t.state("kusokCount", &Level084Controller::kusokCount)
         .field("arrFire", &Level084Controller::arrFire).required()
         .field("zamok", &Level084Controller::zamok).required()
         .field("homut", &Level084Controller::homut).required()
@@ -88,7 +88,7 @@ void Level084Controller::describe(TypeBuilder<Level084Controller>& t) {
         .field("fireman", &Level084Controller::fireman).required()
         .field("carDoor1", &Level084Controller::carDoor1).required()
         .field("carDoor2", &Level084Controller::carDoor2).required()
-        .field("isZamokOpen", &Level084Controller::isZamokOpen);
+        .state("isZamokOpen", &Level084Controller::isZamokOpen);
     t.method("clickToBottomDoor", &Level084Controller::clickToBottomDoor)
         .method("clickToTopDoor", &Level084Controller::clickToTopDoor)
         .method("axToLock", &Level084Controller::axToLock)

@@ -165,7 +165,7 @@ void Level085Controller::describe(TypeBuilder<Level085Controller>& t) {
         .field("doorlock", &Level085Controller::doorlock).required()
         .field("sprPelmarOdet", &Level085Controller::sprPelmarOdet)
         .field("clickSource", &Level085Controller::clickSource).required()
-        .field("isNewsPaperToInventrory", &Level085Controller::isNewsPaperToInventrory);
+        .state("isNewsPaperToInventrory", &Level085Controller::isNewsPaperToInventrory);
     t.method("openCap", &Level085Controller::openCap)
         .method("nailPullerToDoor", &Level085Controller::nailPullerToDoor)
         .method("openNewsCap", &Level085Controller::openNewsCap)
