@@ -40,7 +40,7 @@ void Level081NailPuller::OnTouchUp(Vec2) {
     if (isCollised) {
         if (auto* collider = object().get<BoxCollider>()) collider->setColliderEnabled(false);
         SceneObject& hatch = *luke.get();
-        Vec3 p = hatch.localPosition();
+        Vec3 p = hatch.position();
         tweenPosition(hatch, {p.x - 0.7f, p.y, p.z}, 0.5f);
         tweenRotation(hatch, {0, 0, 180}, 0.5f);
         invoke(&Level081NailPuller::hideWood, 0.5f);

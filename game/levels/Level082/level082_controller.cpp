@@ -72,7 +72,7 @@ void Level082Controller::hideStranger() {
 void Level082Controller::killStranger() {
     cancelInvoke();
     SceneObject& man = *stranger.get();
-    Vec3 p = man.localPosition();
+    Vec3 p = man.position();
     tweenRotation(man, {0, 0, 90}, 0.3f);
     tweenPosition(man, {-1.07f, -0.3f, p.z}, 0.3f);
     tweenScale(man, {0.7f, 1, 1}, 0.3f);
@@ -99,7 +99,7 @@ void Level082Controller::stopGudokAudio() { phoneGudokSource->stop(); }
 
 void Level082Controller::openLuk() {
     SceneObject& hatch = *luk.get();
-    Vec3 p = hatch.localPosition();
+    Vec3 p = hatch.position();
     tweenPosition(hatch, {-1.55f, p.y, p.z}, 0.5f);
     tweenRotation(hatch, {0, 0, 180}, 0.5f);
     playSoundOf(&hatch);

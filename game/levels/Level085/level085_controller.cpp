@@ -144,8 +144,7 @@ void Level085Controller::pelmarToBochka() {
 
 void Level085Controller::openDoors() {
     if (auto* animator = animatorOf(*door.get())) animator->setEnabled(true);
-    playSoundOf(door.get());
-    level::openDoor(*this, doorlock.get());
+    level::openDoor(*this, doorlock.get(), &object());
 }
 
 void Level085Controller::describe(TypeBuilder<Level085Controller>& t) {
