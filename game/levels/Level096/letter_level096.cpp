@@ -44,8 +44,7 @@ void LetterLevel096::disableObject() { object().setActive(false); }
 void LetterLevel096::describe(TypeBuilder<LetterLevel096>& t) {
     t.field("letterEn", &LetterLevel096::letterEn).required();
     t.field("letterRu", &LetterLevel096::letterRu).required();
-    // Read-only for the scene: whether the letter has been unfolded.
-    t.field("isShowed", &LetterLevel096::isShowed);
+    t.state("isShowed", &LetterLevel096::isShowed);
     t.method("showLetter", &LetterLevel096::showLetter)
         .method("doorIsOpeneed", &LetterLevel096::doorIsOpeneed)
         .method("hideLetter", &LetterLevel096::hideLetter)

@@ -93,9 +93,9 @@ void Level097Controller::describe(TypeBuilder<Level097Controller>& t) {
     t.field("swipeAudio", &Level097Controller::swipeAudio).required();
     t.field("clickAudio", &Level097Controller::clickAudio).required();
     t.field("magicAudio", &Level097Controller::magicAudio).required();
-    t.field("isCarDoorOpen", &Level097Controller::isCarDoorOpen);
-    t.field("isCarHide", &Level097Controller::isCarHide);
-    t.field("isCameraToBag", &Level097Controller::isCameraToBag);
+    t.state("isCarDoorOpen", &Level097Controller::isCarDoorOpen);
+    t.state("isCarHide", &Level097Controller::isCarHide);
+    t.state("isCameraToBag", &Level097Controller::isCameraToBag);
     t.method("sigaretaToBottom", &Level097Controller::sigaretaToBottom)
         .method("disableSigaAnimation", &Level097Controller::disableSigaAnimation)
         .method("openCarDoor", &Level097Controller::openCarDoor)

@@ -35,7 +35,7 @@ void Level097Sigareta::OnTriggerExit(SceneObject* other) {
 }
 
 void Level097Sigareta::describe(TypeBuilder<Level097Sigareta>& t) {
-    t.field("isSigaretaInTrashcan", &Level097Sigareta::isSigaretaInTrashcan);
+    t.state("isSigaretaInTrashcan", &Level097Sigareta::isSigaretaInTrashcan);
     t.message("OnTouchDown", &Level097Sigareta::OnTouchDown)
         .message("OnTouchUp", &Level097Sigareta::OnTouchUp)
         .message("OnTriggerEnter", &Level097Sigareta::OnTriggerEnter)

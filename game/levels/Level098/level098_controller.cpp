@@ -57,8 +57,7 @@ void Level098Controller::describe(TypeBuilder<Level098Controller>& t) {
     t.field("ropeLeftWithPetlya", &Level098Controller::ropeLeftWithPetlya).required();
     t.field("key", &Level098Controller::key).required();
     t.field("doorlock", &Level098Controller::doorlock).required();
-    // Read-only for the scene: the hatch has been opened (it stays set).
-    t.field("luckIsOpen", &Level098Controller::luckIsOpen);
+    t.state("luckIsOpen", &Level098Controller::luckIsOpen);
     t.method("knifeToRope", &Level098Controller::knifeToRope)
         .method("showRopeRight", &Level098Controller::showRopeRight)
         .method("openLuke", &Level098Controller::openLuke)

@@ -121,9 +121,9 @@ void Level100Fish::describe(TypeBuilder<Level100Fish>& t) {
     t.field("luk", &Level100Fish::luk).required();
     t.field("sprLeftButtonPressed", &Level100Fish::sprLeftButtonPressed);
     t.field("sprRightButtonPressed", &Level100Fish::sprRightButtonPressed);
-    t.field("isLeftButtonPressed", &Level100Fish::isLeftButtonPressed);
-    t.field("isRightButtonPressed", &Level100Fish::isRightButtonPressed);
-    t.field("isLukeOpen", &Level100Fish::isLukeOpen);
+    t.state("isLeftButtonPressed", &Level100Fish::isLeftButtonPressed);
+    t.state("isRightButtonPressed", &Level100Fish::isRightButtonPressed);
+    t.state("isLukeOpen", &Level100Fish::isLukeOpen);
     t.method("hideFish", &Level100Fish::hideFish)
         .method("catToLeft", &Level100Fish::catToLeft)
         .method("catToRight", &Level100Fish::catToRight)
