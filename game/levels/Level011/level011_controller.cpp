@@ -79,8 +79,8 @@ void Level011Controller::describe(TypeBuilder<Level011Controller>& t) {
         .field("help2", &Level011Controller::help2).required()
         .field("help3", &Level011Controller::help3).required()
         .field("openBox", &Level011Controller::openBox)
-        .field("helpStep", &Level011Controller::helpStep)
-        .field("showSparkCount", &Level011Controller::showSparkCount);
+        .state("helpStep", &Level011Controller::helpStep)
+        .state("showSparkCount", &Level011Controller::showSparkCount);
     t.method("showSparks", &Level011Controller::showSparks)
         .method("hideSparks", &Level011Controller::hideSparks)
         .method("showGold", &Level011Controller::showGold)

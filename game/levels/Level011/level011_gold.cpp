@@ -38,7 +38,7 @@ void Level011Gold::describe(TypeBuilder<Level011Gold>& t) {
     t.field("key", &Level011Gold::key).required()
         .field("gold4", &Level011Gold::gold4).required()
         .field("gold5", &Level011Gold::gold5).required()
-        .field("isDragged", &Level011Gold::isDragged);
+        .state("isDragged", &Level011Gold::isDragged);
     t.message("OnTouchDrag", &Level011Gold::OnTouchDrag).message("OnTouchUp", &Level011Gold::OnTouchUp);
 }
 

@@ -20,7 +20,7 @@ void Level012Bochka::OnTriggerExit(SceneObject* other) {
 }
 
 void Level012Bochka::describe(TypeBuilder<Level012Bochka>& t) {
-    t.field("isCollisedWithTrum", &Level012Bochka::isCollisedWithTrum);
+    t.state("isCollisedWithTrum", &Level012Bochka::isCollisedWithTrum);
     t.message("OnTriggerEnter", &Level012Bochka::OnTriggerEnter)
         .message("OnTriggerExit", &Level012Bochka::OnTriggerExit);
 }

@@ -125,11 +125,11 @@ void Level012Controller::describe(TypeBuilder<Level012Controller>& t) {
         .field("luk", &Level012Controller::luk).required()
         .field("trum_part", &Level012Controller::trum_part).required()
         .field("arrCoreColliders", &Level012Controller::arrCoreColliders).required()
-        .field("isMoveRight", &Level012Controller::isMoveRight)
-        .field("isMoveLeft", &Level012Controller::isMoveLeft)
-        .field("isLukOpen", &Level012Controller::isLukOpen)
-        .field("isBochkaToLuk", &Level012Controller::isBochkaToLuk)
-        .field("rorateSpeed", &Level012Controller::rorateSpeed);
+        .state("isMoveRight", &Level012Controller::isMoveRight)
+        .state("isMoveLeft", &Level012Controller::isMoveLeft)
+        .state("isLukOpen", &Level012Controller::isLukOpen)
+        .state("isBochkaToLuk", &Level012Controller::isBochkaToLuk)
+        .state("rorateSpeed", &Level012Controller::rorateSpeed);
     t.method("moveShipLeft", &Level012Controller::moveShipLeft)
         .method("moveShipRight", &Level012Controller::moveShipRight)
         .method("isObjectsToPos", &Level012Controller::isObjectsToPos)

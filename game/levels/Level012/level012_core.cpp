@@ -50,7 +50,7 @@ void Level012Core::enableRigibody() {
 }
 
 void Level012Core::describe(TypeBuilder<Level012Core>& t) {
-    t.field("isCollision", &Level012Core::isCollision);
+    t.state("isCollision", &Level012Core::isCollision);
     t.method("enableRigibody", &Level012Core::enableRigibody);
     t.message("OnTouchDown", &Level012Core::OnTouchDown).message("OnTouchUp", &Level012Core::OnTouchUp);
 }

@@ -35,7 +35,7 @@ void Level012Lifebuoy::OnTriggerEnter(SceneObject* other) {
 }
 
 void Level012Lifebuoy::describe(TypeBuilder<Level012Lifebuoy>& t) {
-    t.field("isDragged", &Level012Lifebuoy::isDragged);
+    t.state("isDragged", &Level012Lifebuoy::isDragged);
     t.message("OnTouchDown", &Level012Lifebuoy::OnTouchDown)
         .message("OnTouchUp", &Level012Lifebuoy::OnTouchUp)
         .message("OnTriggerEnter", &Level012Lifebuoy::OnTriggerEnter);

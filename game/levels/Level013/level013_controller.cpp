@@ -87,9 +87,9 @@ void Level013Controller::describe(TypeBuilder<Level013Controller>& t) {
     t.field("pirateContainer", &Level013Controller::pirateContainer).required()
         .field("wheel", &Level013Controller::wheel).required()
         .field("brick", &Level013Controller::brick).required()
-        .field("isMoveRight", &Level013Controller::isMoveRight)
-        .field("isMoveLeft", &Level013Controller::isMoveLeft)
-        .field("countVibrate", &Level013Controller::countVibrate);
+        .state("isMoveRight", &Level013Controller::isMoveRight)
+        .state("isMoveLeft", &Level013Controller::isMoveLeft)
+        .state("countVibrate", &Level013Controller::countVibrate);
     t.method("moveShipLeft", &Level013Controller::moveShipLeft)
         .method("moveShipRight", &Level013Controller::moveShipRight)
         .method("checkFinish", &Level013Controller::checkFinish)

@@ -148,11 +148,11 @@ void Level013Wheel::describe(TypeBuilder<Level013Wheel>& t) {
         .field("pirate", &Level013Wheel::pirate).required()
         .field("pirate_left", &Level013Wheel::pirate_left).required()
         .field("pirate_right", &Level013Wheel::pirate_right).required()
-        .field("isSwipeRight", &Level013Wheel::isSwipeRight)
-        .field("isSwipeLeft", &Level013Wheel::isSwipeLeft)
-        .field("dragCount", &Level013Wheel::dragCount)
-        .field("direction", &Level013Wheel::direction)
-        .field("isDragged", &Level013Wheel::isDragged);
+        .state("isSwipeRight", &Level013Wheel::isSwipeRight)
+        .state("isSwipeLeft", &Level013Wheel::isSwipeLeft)
+        .state("dragCount", &Level013Wheel::dragCount)
+        .state("direction", &Level013Wheel::direction)
+        .state("isDragged", &Level013Wheel::isDragged);
     t.method("showArrow", &Level013Wheel::showArrow)
         .method("showLed", &Level013Wheel::showLed)
         .method("playLedAudio", &Level013Wheel::playLedAudio)

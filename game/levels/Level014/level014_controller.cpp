@@ -13,7 +13,7 @@ void Level014Controller::openDoor() { level::openDoor(*this, nullptr, &object())
 
 void Level014Controller::describe(TypeBuilder<Level014Controller>& t) {
     t.field("hose_part", &Level014Controller::hose_part).required()
-        .field("isHoseToPump", &Level014Controller::isHoseToPump);
+        .state("isHoseToPump", &Level014Controller::isHoseToPump);
     t.method("showHose", &Level014Controller::showHose).method("openDoor", &Level014Controller::openDoor);
 }
 

@@ -99,9 +99,9 @@ void Level014PumpHand::OnTriggerExit(SceneObject* other) {
 void Level014PumpHand::describe(TypeBuilder<Level014PumpHand>& t) {
     t.field("water_stolb", &Level014PumpHand::water_stolb).required()
         .field("water", &Level014PumpHand::water).required()
-        .field("isCollisionWithPump", &Level014PumpHand::isCollisionWithPump)
-        .field("isNeedPos", &Level014PumpHand::isNeedPos)
-        .field("isDragged", &Level014PumpHand::isDragged);
+        .state("isCollisionWithPump", &Level014PumpHand::isCollisionWithPump)
+        .state("isNeedPos", &Level014PumpHand::isNeedPos)
+        .state("isDragged", &Level014PumpHand::isDragged);
     t.method("showWaterStolb", &Level014PumpHand::showWaterStolb)
         .method("hideWaterStolb", &Level014PumpHand::hideWaterStolb)
         .method("openDoor", &Level014PumpHand::openDoor);

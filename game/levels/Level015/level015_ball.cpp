@@ -111,10 +111,10 @@ void Level015Ball::describe(TypeBuilder<Level015Ball>& t) {
         .field("desk", &Level015Ball::desk).required()
         .field("shupalca", &Level015Ball::shupalca).required()
         .field("moveDistance", &Level015Ball::moveDistance)
-        .field("isSwipeRight", &Level015Ball::isSwipeRight)
-        .field("isSwipeLeft", &Level015Ball::isSwipeLeft)
-        .field("isSwipeTop", &Level015Ball::isSwipeTop)
-        .field("isSwipeBottom", &Level015Ball::isSwipeBottom);
+        .state("isSwipeRight", &Level015Ball::isSwipeRight)
+        .state("isSwipeLeft", &Level015Ball::isSwipeLeft)
+        .state("isSwipeTop", &Level015Ball::isSwipeTop)
+        .state("isSwipeBottom", &Level015Ball::isSwipeBottom);
     t.method("swipeLeft", &Level015Ball::swipeLeft)
         .method("swipeRight", &Level015Ball::swipeRight)
         .method("swipeTop", &Level015Ball::swipeTop)

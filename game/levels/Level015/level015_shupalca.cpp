@@ -11,7 +11,7 @@ void Level015Shupalca::OnTriggerEnter(SceneObject* other) {
 }
 
 void Level015Shupalca::describe(TypeBuilder<Level015Shupalca>& t) {
-    t.field("arrButtons", &Level015Shupalca::arrButtons);
+    t.state("arrButtons", &Level015Shupalca::arrButtons);
     t.message("OnTriggerEnter", &Level015Shupalca::OnTriggerEnter);
 }
 
