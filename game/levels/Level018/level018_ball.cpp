@@ -122,6 +122,10 @@ void Level018Ball::describe(TypeBuilder<Level018Ball>& t) {
     t.field("audioCol", &Level018Ball::audioCol).required()
         .field("magicAudio", &Level018Ball::magicAudio).required()
         .field("shupalca", &Level018Ball::shupalca).required();
+    t.state("isSwipeRight", &Level018Ball::isSwipeRight)
+        .state("isSwipeLeft", &Level018Ball::isSwipeLeft)
+        .state("isSwipeTop", &Level018Ball::isSwipeTop)
+        .state("isSwipeBottom", &Level018Ball::isSwipeBottom);
     t.method("swipeLeft", &Level018Ball::swipeLeft)
         .method("swipeRight", &Level018Ball::swipeRight)
         .method("swipeTop", &Level018Ball::swipeTop)

@@ -17,6 +17,7 @@ void Level018Shupalca::OnTriggerEnter(SceneObject* other) {
 }
 
 void Level018Shupalca::describe(TypeBuilder<Level018Shupalca>& t) {
+    t.state("arrCollisedObjects", &Level018Shupalca::arrCollisedObjects);
     t.message("OnTriggerEnter", &Level018Shupalca::OnTriggerEnter);
 }
 

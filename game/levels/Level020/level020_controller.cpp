@@ -20,7 +20,10 @@ void stopSoundOf(SceneObject& object) {
 void Level020Controller::basketToBottom() {
     // While the rope holds the basket a shake does nothing, and the listener stays armed.
     if (rope->activeSelf()) return;
-    if (auto* shake = object().get<ShakeListener>()) shake->clearAfterExecuting = true;
+    if (auto* shake = object().get<ShakeListener>())
+        shake->clearAfterExecuting = true;
+    else
+        logError("Level020Controller: no ShakeListener on " + object().path());
     basketTop->setActive(false);
     basketBottom->setActive(true);
     meat->setActive(true);

@@ -125,6 +125,7 @@ void Level021Block::describe(TypeBuilder<Level021Block>& t) {
         .field("lockX", &Level021Block::lockX)
         .field("lockY", &Level021Block::lockY)
         .field("objectCollider", &Level021Block::objectCollider).required();
+    t.state("dragAreaFrom", &Level021Block::dragAreaFrom).state("dragAreaTo", &Level021Block::dragAreaTo);
     t.method("setFrontAndRearObj", &Level021Block::setFrontAndRearObj).method("setDragArea", &Level021Block::setDragArea);
     t.message("OnTouchDown", &Level021Block::OnTouchDown)
         .message("OnTouchDrag", &Level021Block::OnTouchDrag)

@@ -22,6 +22,7 @@ void Level021Collider::OnTriggerExit(SceneObject* other) {
 }
 
 void Level021Collider::describe(TypeBuilder<Level021Collider>& t) {
+    t.state("colideObj", &Level021Collider::colideObj);
     t.message("OnTriggerEnter", &Level021Collider::OnTriggerEnter)
         .message("OnTriggerExit", &Level021Collider::OnTriggerExit);
 }

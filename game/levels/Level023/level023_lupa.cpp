@@ -62,6 +62,7 @@ void Level023Lupa::describe(TypeBuilder<Level023Lupa>& t) {
         .field("bomba", &Level023Lupa::bomba).required()
         .field("kopie", &Level023Lupa::kopie).required()
         .field("rope", &Level023Lupa::rope).required();
+    t.state("isCollision", &Level023Lupa::isCollision).state("timeCol", &Level023Lupa::timeCol);
     t.method("vzriv", &Level023Lupa::vzriv)
         .method("playVzrivAydio", &Level023Lupa::playVzrivAydio)
         .method("hideVzrivFire", &Level023Lupa::hideVzrivFire);

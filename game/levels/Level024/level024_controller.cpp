@@ -110,6 +110,13 @@ void Level024Controller::describe(TypeBuilder<Level024Controller>& t) {
         .field("wanted", &Level024Controller::wanted).required()
         .field("ramaWithWheel", &Level024Controller::ramaWithWheel)
         .field("ramaWithKareta", &Level024Controller::ramaWithKareta);
+    t.state("wheelCount", &Level024Controller::wheelCount)
+        .state("doorCount", &Level024Controller::doorCount)
+        .state("karetaCount", &Level024Controller::karetaCount)
+        .state("isWheelToPos", &Level024Controller::isWheelToPos)
+        .state("isKaretaToPos", &Level024Controller::isKaretaToPos)
+        .state("isSpisokShowing", &Level024Controller::isSpisokShowing)
+        .state("finish", &Level024Controller::finish);
     t.method("rotateGO", &Level024Controller::rotateGO)
         .method("kolesoToRama", &Level024Controller::kolesoToRama)
         .method("karetaToRama", &Level024Controller::karetaToRama)
