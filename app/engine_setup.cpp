@@ -1,5 +1,6 @@
 #include "app/engine_setup.h"
 
+#include <chrono>
 #include <cstdlib>
 
 #include "engine/core/game.h"
@@ -42,6 +43,9 @@ EngineSetup::EngineSetup(const Options& options, bool headless)
 
 EngineSetup::EngineSetup(const Options& options, bool headless, ContentPaths content)
     : options_(options), content_(std::move(content)), headless_(headless), game_(std::make_unique<Game>()) {
+    // Headless runs repeat exactly; a player's window differs from launch to launch unless told.
+    const uint64_t clockSeed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    game_->setRandomSeed(options_.seed ? *options_.seed : headless ? 1 : clockSeed);
     setupInput();
     setupScenes();
     setupPhysics();
@@ -110,7 +114,6 @@ void EngineSetup::setupGameLayer() {
     ExtraManager::isDesktop = input_->isDesktopMode();
     // Playscripts change scenes the way the game does.
     Playscript::setSceneSwitch([](Game&, const std::string& name) { ScenesManager::Instance()->changeScene(name); });
-    Exit::registerPlayscriptCheck();
 }
 
 void EngineSetup::installAdverts() {

@@ -8,6 +8,8 @@
 #include "app/options.h"
 #include "app/playscript_file.h"
 #include "app/window_run.h"
+#include "app/level_folders.h"
+#include "app/play_checks.h"
 #include "engine/backend/headless/monkey.h"
 #include "engine/backend/headless/playscript.h"
 #include "engine/audio/sound_library.h"
@@ -33,12 +35,13 @@ int validate() {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(levels, ec))
             if (entry.is_regular_file() && entry.path().extension() == ".play") {
                 ++scripts;
-                Playscript::load(entry.path(), faults);
+                Playscript::load(entry.path(), faults, gamePlayChecks());
             }
     // Sound definitions and text resources (hint texts) are data too.
     for (auto& f : SoundLibrary::validateFile(library.paths().dataDir / "sounds" / "effects.json")) faults.push_back(f);
     for (auto& f : TextResources(library.paths().dataDir / "text").validateAll()) faults.push_back(f);
     for (auto& f : HintTexts::validate(library.paths().dataDir / "text")) faults.push_back(f);
+    for (auto& f : checkLevelFolders(library.paths())) faults.push_back(f);
     for (const auto& f : faults) std::cerr << f << "\n";
     if (!faults.empty()) {
         std::cerr << "validate: " << faults.size() << " fault(s)\n";

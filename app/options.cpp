@@ -15,10 +15,11 @@ std::string usageText() {
            "  --headless [--frames N]      run without a window (N frames, else until the game quits)\n"
            "  --prefs FILE                 use this preference file\n"
            "  --lang CODE                  system language override: en, ru, uk, be, fr, tr, de, ...\n"
-           "  --ads house|none|scripted    advert network mode (default house)\n"
+           "  --ads house|none|scripted    advert network mode (default: house in the window, none headless)\n"
            "  --monkey SEED[:EVENTS]       random taps, drags, swipes, keys and tilts (500 unless given)\n"
            "  --screenshot FILE            write a PNG of the screen at the end of the run\n"
            "  --input touch|mouse          read fingers or the mouse (default mouse)\n"
+           "  --seed N                     random seed (headless runs use 1; the window takes the clock)\n"
            "  --validate                   load every scene and resource, report every fault\n"
            "  --help                       this text\n"
            "exit status: 0 done, 1 a playscript expectation failed, 2 bad arguments or bad data\n";
@@ -49,6 +50,16 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.window = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--seed") {
+            auto v = value("a number");
+            if (!v) return std::nullopt;
+            uint64_t n = 0;
+            auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+            if (ec != std::errc() || end != v->data() + v->size()) {
+                error = "--seed needs a whole number 0 or more, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+            o.seed = n;
         } else if (a == "--frames") {
             auto v = value("a number of frames");
             if (!v) return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 // The command line of the `keyhole` program.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ struct Options {
     bool validate = false;                   // --validate
     bool touchInput = false;                 // --input touch
     bool help = false;                       // --help
+    std::optional<uint64_t> seed;            // --seed N
 
     static constexpr const char* kMainMenu = "MainMenu";
     /// The scene the run starts in.

@@ -258,7 +258,8 @@ SceneObject* Game::clone(const SceneObject& source, SceneObject* parent) {
         return it == map.end() ? id : it->second;
     };
     for (auto& [dst, src] : comps)
-        for (auto& f : src->type().fields) f.copy(*dst, *src, remap);
+        for (auto& f : src->type().fields)
+            if (f.copy) f.copy(*dst, *src, remap);
     endBuild();
     return copy;
 }

@@ -35,6 +35,8 @@ struct FieldInfo {
     std::string typeName;
     /// Marked required: a scene that leaves it unset is at fault (see TypeBuilder::required).
     bool required = false;
+    /// State the component writes: readable (playscripts' `expect field`), never set by scene data.
+    bool stateOnly = false;
     /// Whether the field holds a value (a reference set, a text not empty); true for plain values.
     std::function<bool(const Component&)> isSet;
     std::function<bool(Component&, const SceneNode&, LoadContext&)> read;
@@ -155,6 +157,32 @@ public:
         };
         f.write = [member](const Component& c) { return FieldCodec<F>::write(static_cast<const T&>(c).*member); };
         f.isSet = [member](const Component& c) { return fieldHoldsValue(static_cast<const T&>(c).*member); };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// State the component keeps and playscripts may read (`expect field`), but scene data may
+    /// not set: a data member, or a const getter (`holeCount`).
+    template <class F, class C>
+    TypeBuilder& state(const char* name, F C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        FieldInfo f;
+        f.name = name;
+        f.typeName = FieldCodec<F>::typeName();
+        f.stateOnly = true;
+        f.write = [member](const Component& c) { return FieldCodec<F>::write(static_cast<const T&>(c).*member); };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+    template <class R, class C>
+    TypeBuilder& state(const char* name, R (C::*getter)() const) {
+        static_assert(std::is_base_of_v<C, T>);
+        using V = std::remove_cvref_t<R>;
+        FieldInfo f;
+        f.name = name;
+        f.typeName = FieldCodec<V>::typeName();
+        f.stateOnly = true;
+        f.write = [getter](const Component& c) { return FieldCodec<V>::write((static_cast<const T&>(c).*getter)()); };
         info_.fields.push_back(std::move(f));
         return *this;
     }

@@ -332,6 +332,7 @@ private:
                     break;
                 }
         if (!c) c = o->addComponent(*type);
+        blocks_.push_back({c->handle(), file_, s.line, objectPath_, s.head});
         component_ = s.head;
         for (const auto& f : s.children) {
             field_ = f.head;
@@ -341,9 +342,14 @@ private:
                 continue;
             }
             const FieldInfo* info = type->field(f.head);
+            if (info && info->stateOnly) {
+                error(f.line, "is state the component writes itself; scene data cannot set it");
+                continue;
+            }
             if (!info) {
                 std::string known;
-                for (auto& k : type->fields) known += (known.empty() ? "" : ", ") + k.name;
+                for (auto& k : type->fields)
+                    if (!k.stateOnly) known += (known.empty() ? "" : ", ") + k.name;
                 error(f.line, "unknown field" + (known.empty() ? std::string(" (this class has no fields)")
                                                                : " (fields: " + known + ")"));
                 continue;
@@ -353,6 +359,34 @@ private:
         field_.clear();
         component_.clear();
     }
+
+public:
+    /// Required fields left unset once the whole tree and its references exist, named at the
+    /// last block that set up the component (an instance's override counts).
+    std::vector<std::string> unsetRequiredFields() const {
+        std::vector<std::string> out;
+        std::map<ComponentHandle, const Block*> last;
+        for (auto& b : blocks_) last[b.component] = &b;
+        for (auto& [handle, b] : last) {
+            Component* c = game_.resolve(handle);
+            if (!c) continue;
+            for (auto& f : c->type().fields)
+                if (f.required && f.isSet && !f.isSet(*c))
+                    out.push_back(b->file + ":" + std::to_string(b->line) + ": object \"" + c->object().path() +
+                                  "\", component " + b->className + ", field \"" + f.name +
+                                  "\": a required reference is not set");
+        }
+        return out;
+    }
+
+private:
+    struct Block {
+        ComponentHandle component;
+        std::string file;
+        int line;
+        std::string objectPath, className;
+    };
+    std::vector<Block> blocks_;
 
     SceneLibrary& lib_;
     Game& game_;
@@ -364,6 +398,14 @@ private:
 };
 
 // ---------------------------------------------------------------- library
+
+namespace {
+// The scene still builds (the player can go on), but a playscript fails on the error and
+// `keyhole --validate` lists it as a fault.
+void reportUnsetRequired(Game& game, const SceneBuilder& builder) {
+    for (auto& e : builder.unsetRequiredFields()) game.log().write("Scene: " + e, Severity::Error);
+}
+}  // namespace
 
 SceneLibrary::SceneLibrary(ContentPaths paths) : paths_(std::move(paths)) { scan(); }
 
@@ -422,6 +464,7 @@ std::vector<std::string> SceneLibrary::build(Game& game, const std::vector<Scene
     builder.buildStatements(statements, file, parent, firstRoot);
     builder.resolveAll();
     auto errors = builder.errors();
+    if (errors.empty()) reportUnsetRequired(game, builder);
     if (!errors.empty()) {
         for (auto* o : builder.made) game.destroy(o);
         if (firstRoot && *firstRoot && parent) game.destroy(*firstRoot);
@@ -453,6 +496,7 @@ SceneObject* SceneLibrary::instantiate(Game& game, const std::string& name, Scen
     SceneObject* o = builder.instantiateTemplate(name, parent, 0);
     builder.resolveAll();
     auto& errors = builder.errors();
+    if (errors.empty()) reportUnsetRequired(game, builder);
     if (!errors.empty()) {
         for (auto& e : errors) game.log().write("Scene: " + e);
         if (o) game.destroy(o);

@@ -12,7 +12,7 @@ void CollisionListener::OnAction(SceneObject* collisionObject) {
 }
 
 void CollisionListener::describe(TypeBuilder<CollisionListener>& t) {
-    describeBase(t);
+    t.inherit<EventListener>();
     t.field("type", &CollisionListener::type)
         .field("method", &CollisionListener::method)
         .field("targetObject", &CollisionListener::targetObject);

@@ -14,12 +14,11 @@ public:
     /// Runs `events` in order; then, with clearAfterExecuting, empties the list.
     void executeEvents();
 
-    template <class D>
-    static void describeBase(TypeBuilder<D>& t) {
-        t.field("events", &D::events).field("clearAfterExecuting", &D::clearAfterExecuting);
-        t.method("executeEvents", &D::executeEvents);
+    /// Derived listeners take these over with `t.inherit<EventListener>()`.
+    static void describe(TypeBuilder<EventListener>& t) {
+        t.field("events", &EventListener::events).field("clearAfterExecuting", &EventListener::clearAfterExecuting);
+        t.method("executeEvents", &EventListener::executeEvents);
     }
-    static void describe(TypeBuilder<EventListener>& t) { describeBase(t); }
 };
 
 }  // namespace kh

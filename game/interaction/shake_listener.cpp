@@ -31,7 +31,7 @@ void ShakeListener::shake() {
 }
 
 void ShakeListener::describe(TypeBuilder<ShakeListener>& t) {
-    describeBase(t);
+    t.inherit<EventListener>();
     t.field("requiredShake", &ShakeListener::requiredShake)
         .field("lowPassKernelWidthInSeconds", &ShakeListener::lowPassKernelWidthInSeconds)
         .field("removeAfterShake", &ShakeListener::removeAfterShake);

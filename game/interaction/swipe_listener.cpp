@@ -35,7 +35,7 @@ void SwipeListener::OnTouchUp(Vec2 screenPos) {
 }
 
 void SwipeListener::describe(TypeBuilder<SwipeListener>& t) {
-    describeBase(t);
+    t.inherit<EventListener>();
     t.field("direction", &SwipeListener::direction);
     t.message("OnTouchDown", &SwipeListener::OnTouchDown).message("OnTouchUp", &SwipeListener::OnTouchUp);
 }

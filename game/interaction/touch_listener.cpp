@@ -11,7 +11,7 @@ void TouchListener::OnTouchDown(Vec2) { react(TouchMethod::OnTouchDown); }
 void TouchListener::OnTouchUp(Vec2) { react(TouchMethod::OnTouchUp); }
 
 void TouchListener::describe(TypeBuilder<TouchListener>& t) {
-    describeBase(t);
+    t.inherit<EventListener>();
     t.field("isTouch", &TouchListener::isTouch).field("trigger", &TouchListener::trigger);
     t.message("OnTouchClick", &TouchListener::OnTouchClick)
         .message("OnTouchDown", &TouchListener::OnTouchDown)

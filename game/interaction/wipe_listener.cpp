@@ -54,7 +54,7 @@ void WipeListener::complete() {
 }
 
 void WipeListener::describe(TypeBuilder<WipeListener>& t) {
-    describeBase(t);
+    t.inherit<EventListener>();
     t.field("forcedDrag", &WipeListener::forcedDrag)
         .field("targetParameter", &WipeListener::targetParameter)
         .field("targetValue", &WipeListener::targetValue)

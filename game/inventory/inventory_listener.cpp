@@ -14,18 +14,14 @@ void InventoryListener::OnInventoryClick(Entity* item) {
 }
 
 void InventoryListener::describe(TypeBuilder<InventoryListener>& t) {
-    describeBase(t);
-    t.field("isTouch", &InventoryListener::isTouch)
-        .field("trigger", &InventoryListener::trigger)
-        .field("requiredItem", &InventoryListener::requiredItem)
+    // Its own OnTouchClick / OnTouchDown (which do nothing) replace the base's of those names.
+    t.inherit<TouchListener>();
+    t.field("requiredItem", &InventoryListener::requiredItem)
         .field("removeAfterUsage", &InventoryListener::removeAfterUsage)
         .field("playInventorySound", &InventoryListener::playInventorySound);
     t.message("OnInventoryClick", &InventoryListener::OnInventoryClick)
         .message("OnTouchClick", &InventoryListener::OnTouchClick)
-        .message("OnTouchDown", &InventoryListener::OnTouchDown)
-        .message("OnTouchUp", &TouchListener::OnTouchUp);
-    t.method("touchableEnable", &TouchListener::touchableEnable)
-        .method("touchableDisable", &TouchListener::touchableDisable);
+        .message("OnTouchDown", &InventoryListener::OnTouchDown);
 }
 
 KH_COMPONENT(InventoryListener)

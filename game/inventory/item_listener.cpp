@@ -19,20 +19,16 @@ void ItemListener::OnItemTouch(SceneObject* item) {
 }
 
 void ItemListener::describe(TypeBuilder<ItemListener>& t) {
-    describeBase(t);
-    t.field("isTouch", &ItemListener::isTouch)
-        .field("trigger", &ItemListener::trigger)
-        .field("requirementItem", &ItemListener::requirementItem)
+    // Its own OnTouchClick / OnTouchDown (which do nothing) replace the base's of those names.
+    t.inherit<TouchListener>();
+    t.field("requirementItem", &ItemListener::requirementItem)
         .field("hideItem", &ItemListener::hideItem)
         .field("disableCollider", &ItemListener::disableCollider)
         .field("playItemSound", &ItemListener::playItemSound)
         .field("playListenerSound", &ItemListener::playListenerSound);
     t.message("OnItemTouch", &ItemListener::OnItemTouch)
         .message("OnTouchClick", &ItemListener::OnTouchClick)
-        .message("OnTouchDown", &ItemListener::OnTouchDown)
-        .message("OnTouchUp", &TouchListener::OnTouchUp);
-    t.method("touchableEnable", &TouchListener::touchableEnable)
-        .method("touchableDisable", &TouchListener::touchableDisable);
+        .message("OnTouchDown", &ItemListener::OnTouchDown);
 }
 
 KH_COMPONENT(ItemListener)

@@ -9,7 +9,7 @@ public:
     void OnInventoryPickUp() { executeEvents(); }
 
     static void describe(TypeBuilder<OnInventoryPickUpListener>& t) {
-        describeBase(t);
+        t.inherit<EventListener>();
         t.message("OnInventoryPickUp", &OnInventoryPickUpListener::OnInventoryPickUp);
     }
 };

@@ -2,7 +2,6 @@
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/backend/headless/playscript.h"
 #include "engine/physics/collider.h"
 #include "game/ads/ads_manager.h"
 #include "game/inventory/entity.h"
@@ -70,17 +69,6 @@ void Exit::OnInventoryClick(Entity* item) {
     if (!item || item->object().name() != requiredObjectToOpen || requiredObjectToOpen.empty()) return;
     item->removeFromInventory();
     open();
-}
-
-void Exit::registerPlayscriptCheck() {
-    Playscript::addCheck("door", [](Game& game, const std::string& arg) -> std::optional<std::string> {
-        if (arg != "open" && arg != "closed") return "expect door open|closed, not \"" + arg + "\"";
-        auto* exit = game.findComponent<Exit>(true);
-        if (!exit) return std::string("no door (Exit) in the scene");
-        std::string found = exit->opened() ? "open" : "closed";
-        if (found == arg) return std::nullopt;
-        return "the door is " + found;
-    });
 }
 
 void Exit::describe(TypeBuilder<Exit>& t) {

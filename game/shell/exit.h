@@ -45,9 +45,6 @@ public:
     /// An item released on the door: the required one is used up and opens it.
     void OnInventoryClick(Entity* item);
 
-    /// Adds `expect door open|closed` to playscripts.
-    static void registerPlayscriptCheck();
-
     static void describe(TypeBuilder<Exit>& t);
 
 protected:

@@ -31,6 +31,11 @@ LevelFurniture* LevelFurniture::of(Game& game) {
     return dynamic_cast<LevelFurniture*>(game.resolve(currentOf(game).handle));
 }
 
+Exit* LevelFurniture::doorOf(Game& game) {
+    LevelFurniture* furniture = of(game);
+    return furniture ? furniture->door() : nullptr;
+}
+
 void LevelFurniture::onCreate() { currentOf(game()).handle = handle(); }
 
 void LevelFurniture::onDestroy() {

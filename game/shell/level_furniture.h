@@ -22,6 +22,8 @@ public:
 
     /// The furniture of the scene `game` runs, or nullptr when the scene has none (the menu).
     static LevelFurniture* of(Game& game);
+    /// The door of the running level, or nullptr outside a level.
+    static Exit* doorOf(Game& game);
 
     static void describe(TypeBuilder<LevelFurniture>& t);
 

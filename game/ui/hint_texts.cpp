@@ -68,6 +68,17 @@ std::vector<std::string> HintTexts::faultsOf(const std::string& text) {
     return faults;
 }
 
+std::optional<HintTexts::Map> HintTexts::readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    JsonResult json = readJsonStrict(text.str());
+    if (!json.ok()) return std::nullopt;
+    std::vector<std::string> faults;
+    return readMap(json.value, faults);
+}
+
 std::vector<std::string> HintTexts::validate(const std::filesystem::path& textDir) {
     std::vector<std::string> faults;
     for (const char* name : kResources) {

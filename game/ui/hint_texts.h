@@ -4,6 +4,7 @@
 // once and the other hints still work; an unreadable resource gives no hints at all.
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
 
     /// Every fault of the hint resources in `textDir` (both must exist), for the data check.
     static std::vector<std::string> validate(const std::filesystem::path& textDir);
+    /// The hints of the resource file `file` by level id text; nothing when it cannot be read.
+    static std::optional<Map> readFile(const std::filesystem::path& file);
     /// The faults of one parsed resource: its form, keys that are not level ids, repeated keys.
     static std::vector<std::string> faultsOf(const std::string& json);
 

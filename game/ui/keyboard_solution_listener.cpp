@@ -3,7 +3,7 @@
 namespace kh {
 
 void KeyboardSolutionListener::describe(TypeBuilder<KeyboardSolutionListener>& t) {
-    describeBase(t);
+    t.inherit<EventListener>();
     t.message("OnKeyboardSuccess", &KeyboardSolutionListener::OnKeyboardSuccess);
 }
 

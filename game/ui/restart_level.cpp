@@ -1,6 +1,7 @@
 #include "game/ui/restart_level.h"
 
 #include "game/shell/exit.h"
+#include "game/shell/level_furniture.h"
 #include "game/shell/progress_manager.h"
 #include "game/shell/scenes_manager.h"
 #include "game/ui/settings.h"
@@ -8,7 +9,7 @@
 namespace kh {
 
 void RestartLevel::onStart() {
-    if (SceneObject* o = game().find("Exit")) entry = o->get<Exit>();
+    entry = LevelFurniture::doorOf(game());
 }
 
 void RestartLevel::OnClick() {

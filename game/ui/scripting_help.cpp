@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "game/shell/exit.h"
+#include "game/shell/level_furniture.h"
 #include "game/ui/restart_level.h"
 
 namespace kh {
@@ -23,8 +24,7 @@ void ScriptingHelp::moveObjectByAccelerometer() {
 
 void ScriptingHelp::openDoor() {
     playSoundOf(&object());
-    SceneObject* exit = game().find("Exit");
-    if (Exit* door = exit ? exit->get<Exit>() : nullptr) door->openDelayed_1();
+    if (Exit* door = LevelFurniture::doorOf(game())) door->openDelayed_1();
 }
 
 void ScriptingHelp::restartLevel() {

@@ -2,6 +2,7 @@
 
 #include "game/ads/ads_manager.h"
 #include "game/shell/exit.h"
+#include "game/shell/level_furniture.h"
 #include "game/shell/progress_manager.h"
 #include "game/shell/scenes_manager.h"
 #include "game/ui/settings.h"
@@ -9,7 +10,7 @@
 namespace kh {
 
 void SkipLevel::onStart() {
-    if (SceneObject* o = game().find("Exit")) entry = o->get<Exit>();
+    entry = LevelFurniture::doorOf(game());
 }
 
 void SkipLevel::OnClick() {

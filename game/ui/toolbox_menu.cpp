@@ -3,6 +3,7 @@
 #include "engine/render/label.h"
 #include "engine/tween/tween_position.h"
 #include "game/shell/exit.h"
+#include "game/shell/level_furniture.h"
 
 namespace kh {
 
@@ -26,9 +27,8 @@ std::string ToolboxMenu::doorTitle(int levelId) {
 }
 
 void ToolboxMenu::onStart() {
-    if (SceneObject* exit = game().find("Exit"))
-        if (auto* door = exit->get<Exit>())
-            if (Label* title = DOOR_title.get()) title->setText(doorTitle(door->levelId));
+    if (Exit* door = LevelFurniture::doorOf(game()))
+        if (Label* title = DOOR_title.get()) title->setText(doorTitle(door->levelId));
     if (!panel.get()) panel = ObjectRef(game().findIncludingInactive("main_menu"));
     SceneObject* p = panel.get();
     if (!p) {

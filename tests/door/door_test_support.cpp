@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/play_checks.h"
 #include "engine/backend/headless/playscript.h"
 #include "game/shell/exit.h"
 #include "game/shell/progress_manager.h"
@@ -17,9 +18,9 @@ ContentPaths doorData() {
 
 LevelTest::LevelTest() {
     setup = std::make_unique<EngineSetup>(options, true, doorData());
-    Exit::registerPlayscriptCheck();
+    checks = gamePlayChecks();
     // `expect near A B`: objects A and B stand within 0.05 world units of each other in x, y.
-    Playscript::addCheck("near", [](Game& game, const std::string& arg) -> std::optional<std::string> {
+    checks["near"] = [](Game& game, const std::string& arg) -> std::optional<std::string> {
         auto space = arg.find(' ');
         SceneObject* a = game.findIncludingInactive(arg.substr(0, space));
         SceneObject* b = space == std::string::npos ? nullptr : game.findIncludingInactive(arg.substr(space + 1));
@@ -27,7 +28,7 @@ LevelTest::LevelTest() {
         Vec3 d = a->position() - b->position();
         if (std::abs(d.x) < 0.05f && std::abs(d.y) < 0.05f) return std::nullopt;
         return a->name() + " is " + std::to_string(d.x) + ", " + std::to_string(d.y) + " from " + b->name();
-    });
+    };
 }
 
 void LevelTest::frames(int n) {
@@ -48,7 +49,7 @@ void LevelTest::openText(const std::string& sceneName, const std::string& text) 
 
 void LevelTest::play(const std::string& text) {
     std::vector<std::string> errors;
-    auto script = Playscript::parse(text, "door.play", errors);
+    auto script = Playscript::parse(text, "door.play", errors, checks);
     ASSERT_TRUE(script) << (errors.empty() ? "" : errors[0]);
     auto result = script->run(game());
     EXPECT_TRUE(result.ok()) << result.message;

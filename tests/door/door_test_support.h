@@ -9,6 +9,7 @@
 
 #include "app/engine_setup.h"
 #include "app/options.h"
+#include "engine/backend/headless/playscript.h"
 #include "engine/core/core.h"
 
 namespace kh::door_test {
@@ -33,6 +34,7 @@ protected:
 
     Options options;
     std::unique_ptr<EngineSetup> setup;
+    Playscript::Checks checks;  // the program's, and `expect near A B`
 };
 
 }  // namespace kh::door_test

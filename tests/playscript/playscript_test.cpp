@@ -85,6 +85,7 @@ struct PlayscriptRun : ::testing::Test {
     Game game;
     Input* input = game.addSubsystem(std::make_unique<Input>(true));
     SceneLibrary library{ContentPaths{}};
+    Playscript::Checks checks;
 
     void SetUp() override {
         auto faults = library.loadText(game, kRoom, "room.scene");
@@ -94,7 +95,7 @@ struct PlayscriptRun : ::testing::Test {
     }
     Playscript::Result play(const std::string& text) {
         std::vector<std::string> errors;
-        auto script = Playscript::parse(text, "room.play", errors);
+        auto script = Playscript::parse(text, "room.play", errors, checks);
         if (!script) return {2, errors.empty() ? "?" : errors.front()};
         return script->run(game);
     }
@@ -156,11 +157,11 @@ TEST(PlayscriptParse, EveryFaultIsReportedAndTextsKeepTheirSpaces) {
 }
 
 TEST_F(PlayscriptRun, TapDragCallAndExpectationsPass) {
-    Playscript::addCheck("door", [](Game& g, const std::string& arg) -> std::optional<std::string> {
+    checks["door"] = [](Game& g, const std::string& arg) -> std::optional<std::string> {
         bool open = g.log().contains("ping lamp");
         if ((arg == "open") == open) return std::nullopt;
         return std::string(open ? "open" : "closed");
-    });
+    };
     Playscript::Result r = play(R"(
 # a tiny room
 expect door closed

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/engine_setup.h"
+#include "app/play_checks.h"
 #include "engine/audio/audio_system.h"
 #include "engine/backend/headless/playscript.h"
 #include "engine/core/core.h"
@@ -68,7 +69,7 @@ protected:
     }
     void play(const std::string& text) {
         std::vector<std::string> errors;
-        auto script = Playscript::parse(text, "toolbox.play", errors);
+        auto script = Playscript::parse(text, "toolbox.play", errors, gamePlayChecks());
         ASSERT_TRUE(script) << (errors.empty() ? "" : errors[0]);
         auto result = script->run(game());
         EXPECT_TRUE(result.ok()) << result.message;

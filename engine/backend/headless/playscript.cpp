@@ -13,11 +13,6 @@ namespace kh {
 
 namespace {
 
-std::map<std::string, Playscript::Check>& checks() {
-    static std::map<std::string, Playscript::Check> table;
-    return table;
-}
-
 struct LineToken {
     std::string text;
     size_t start = 0;
@@ -86,7 +81,7 @@ bool methodExists(const std::string& name, const TypeInfo* onlyType) {
 }
 
 /// Checks one command's words; an empty result means it is well formed.
-std::string checkCommand(const std::vector<std::string>& w) {
+std::string checkCommand(const std::vector<std::string>& w, const Playscript::Checks& checks) {
     const std::string& verb = w[0];
     size_t n = w.size() - 1;
     std::string err;
@@ -191,7 +186,7 @@ std::string checkCommand(const std::vector<std::string>& w) {
                 err = "usage: expect field TARGET FIELD VALUE";
             else
                 target(2);
-        } else if (kind == "door" || Playscript::hasCheck(kind)) {
+        } else if (checks.count(kind)) {
             if (n < 2) err = "usage: expect " + kind + " ARG";
         } else {
             err = "unknown expectation \"" + kind + "\"";
@@ -203,20 +198,21 @@ std::string checkCommand(const std::vector<std::string>& w) {
 }
 
 /// Where the free text of a command starts (its word index), or 0 for commands without one.
-size_t tailStart(const std::vector<std::string>& w) {
+size_t tailStart(const std::vector<std::string>& w, const Playscript::Checks& checks) {
     if (w[0] != "expect" || w.size() < 2) return 0;
     if (w[1] == "text") return 3;
     if (w[1] == "field") return 4;
-    if (w[1] == "log" || w[1] == "nolog" || w[1] == "door" || Playscript::hasCheck(w[1])) return 2;
+    if (w[1] == "log" || w[1] == "nolog" || checks.count(w[1])) return 2;
     return 0;
 }
 
 }  // namespace
 
 std::optional<Playscript> Playscript::parse(std::string_view text, const std::string& fileName,
-                                            std::vector<std::string>& errors) {
+                                            std::vector<std::string>& errors, const Checks& checks) {
     Playscript script;
     script.fileName_ = fileName;
+    script.checks_ = checks;
     size_t before = errors.size();
     std::istringstream in{std::string(text)};
     std::string line;
@@ -235,19 +231,20 @@ std::optional<Playscript> Playscript::parse(std::string_view text, const std::st
         PlayCommand cmd;
         cmd.line = lineNo;
         for (auto& t : tokens) cmd.words.push_back(t.text);
-        error = checkCommand(cmd.words);
+        error = checkCommand(cmd.words, checks);
         if (!error.empty()) {
             errors.push_back(fileName + ":" + std::to_string(lineNo) + ": " + error);
             continue;
         }
-        if (size_t from = tailStart(cmd.words)) cmd.tail = tailFrom(line, tokens, from, end);
+        if (size_t from = tailStart(cmd.words, checks)) cmd.tail = tailFrom(line, tokens, from, end);
         script.commands_.push_back(std::move(cmd));
     }
     if (errors.size() != before) return std::nullopt;
     return script;
 }
 
-std::optional<Playscript> Playscript::load(const std::filesystem::path& file, std::vector<std::string>& errors) {
+std::optional<Playscript> Playscript::load(const std::filesystem::path& file, std::vector<std::string>& errors,
+                                           const Checks& checks) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         errors.push_back(file.string() + ": cannot read the playscript");
@@ -255,20 +252,16 @@ std::optional<Playscript> Playscript::load(const std::filesystem::path& file, st
     }
     std::stringstream text;
     text << in.rdbuf();
-    return parse(text.str(), file.string(), errors);
+    return parse(text.str(), file.string(), errors, checks);
 }
-
-void Playscript::addCheck(const std::string& name, Check check) { checks()[name] = std::move(check); }
-
-bool Playscript::hasCheck(const std::string& name) { return checks().count(name) > 0; }
 
 void Playscript::setSceneSwitch(SceneSwitch sceneSwitch) { PlayscriptRunner::setSceneSwitch(std::move(sceneSwitch)); }
 void Playscript::setFrameHook(FrameHook hook) { PlayscriptRunner::setFrameHook(std::move(hook)); }
 
 Playscript::Result Playscript::run(Game& game) const {
-    PlayscriptRunner runner(game, fileName_, [](const std::string& name) -> const Check* {
-        auto it = checks().find(name);
-        return it == checks().end() ? nullptr : &it->second;
+    PlayscriptRunner runner(game, fileName_, [this](const std::string& name) -> const Check* {
+        auto it = checks_.find(name);
+        return it == checks_.end() ? nullptr : &it->second;
     });
     for (const auto& cmd : commands_) {
         Result r = runner.runCommand(cmd);

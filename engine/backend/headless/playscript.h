@@ -19,7 +19,8 @@
 //   expect text TARGET TEXT       a component of TARGET with a "text" field shows TEXT
 //   expect field TARGET FIELD VALUE  a component of TARGET (TARGET@Class: that class) has FIELD
 //                                 = VALUE as a scene file writes it (numbers compare as numbers)
-//   expect NAME ARG               a named check added with addCheck (e.g. "expect door open")
+//   expect NAME ARG               a named check of the table the script was parsed with (the
+//                                 program's has "expect door open|closed")
 // Finger 0 is the left mouse button in desktop mode; other fingers need touch mode.
 // Exit codes of a run: 0 done, 1 an expectation failed (or the game could not do a step),
 // 2 a bad script or a game that cannot run scripts.
@@ -45,6 +46,8 @@ class Playscript {
 public:
     /// A named check for `expect NAME ARG`: an error text, or nothing when it holds.
     using Check = std::function<std::optional<std::string>(Game&, const std::string& arg)>;
+    /// The named checks a script may use, by name; the script keeps its own copy.
+    using Checks = std::map<std::string, Check>;
     /// The game's own scene switch.
     using SceneSwitch = std::function<void(Game&, const std::string& scene)>;
     /// Runs after every frame a script plays (a window shows the frame; empty: nothing).
@@ -63,13 +66,10 @@ public:
 
     /// Parses a script; on any fault returns nothing and appends every fault as "file:line: ...".
     static std::optional<Playscript> parse(std::string_view text, const std::string& fileName,
-                                           std::vector<std::string>& errors);
+                                           std::vector<std::string>& errors, const Checks& checks = {});
     /// Reads and parses a file (a missing file is one fault).
-    static std::optional<Playscript> load(const std::filesystem::path& file, std::vector<std::string>& errors);
-
-    /// Registers the check behind `expect NAME ARG` for every script (the game layer adds "door").
-    static void addCheck(const std::string& name, Check check);
-    static bool hasCheck(const std::string& name);
+    static std::optional<Playscript> load(const std::filesystem::path& file, std::vector<std::string>& errors,
+                                          const Checks& checks = {});
     /// Replaces the scene switch `scene NAME` uses (default: Game::loadScene).
     static void setSceneSwitch(SceneSwitch sceneSwitch);
     /// Sets what runs after every frame of a script (`--play FILE --window` shows it).
@@ -84,6 +84,7 @@ public:
 private:
     std::string fileName_;
     std::vector<PlayCommand> commands_;
+    Checks checks_;
 };
 
 }  // namespace kh

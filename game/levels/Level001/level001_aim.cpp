@@ -16,7 +16,7 @@ void Level001Aim::moveAim() {
     const float x = random.range(kMinX, kMaxX);
     const float y = random.range(kMinY, kMaxY);
     tweenPosition(object(), {x, y, object().position().z}, kHopSeconds);
-    invoke("moveAim", kHopSeconds);
+    invoke(&Level001Aim::moveAim, kHopSeconds);
 }
 
 void Level001Aim::stopMoving() {

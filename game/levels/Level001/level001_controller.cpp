@@ -39,7 +39,7 @@ void Level001Controller::fire2() {
         logLine("AudioSource missing on " + (cowboy ? cowboy->path() : std::string("cowboy")));
     SceneObject* a = aim.get();
     if (a) a->setActive(false);
-    invoke("toStartPos", kLowerGunSeconds);
+    invoke(&Level001Controller::toStartPos, kLowerGunSeconds);
     if (Level001Aim* mover = aimMover.get()) mover->stopMoving();
 
     SceneObject* templ = hole.get();

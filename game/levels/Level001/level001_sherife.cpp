@@ -27,7 +27,7 @@ void Level001Sherife::OnTriggerEnter(SceneObject* other) {
     playSoundOf(&object());
     const Vec3 at = object().position();
     tweenPosition(object(), {at.x, at.y - kFallDepth, at.z}, kFallSeconds);
-    invoke("openDoor", kFallSeconds);
+    invoke(&Level001Sherife::openDoor, kFallSeconds);
 }
 
 void Level001Sherife::openDoor() {

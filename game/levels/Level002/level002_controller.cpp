@@ -1,10 +1,10 @@
 #include "game/levels/Level002/level002_controller.h"
+#include "game/levels/level_kit.h"
 
 #include <algorithm>
 #include <sstream>
 
 #include "engine/audio/audio_source.h"
-#include "engine/backend/headless/playscript.h"
 #include "engine/input/screen_mapping.h"
 #include "engine/physics/box_collider.h"
 #include "engine/tween/tweens.h"
@@ -30,7 +30,7 @@ constexpr float kRestartSeconds = 1.0f;
 void Level002Controller::onStart() {
     arrCowboys = {cowboy1, cowboy2, cowboy3};
     std::erase_if(arrCowboys, [](const ObjectRef& c) { return !c.get(); });
-    invoke("moveCowboys", kFirstCowboySeconds);
+    invoke(&Level002Controller::moveCowboys, kFirstCowboySeconds);
     if (SceneObject* bar = hp.get()) tweenColor(*bar, level002_health::kFull, 0);
 }
 
@@ -68,7 +68,7 @@ void Level002Controller::animateGun() {
     tweenRotation(*held, {0, 0, kGunKickDegrees}, kGunKickSeconds);
     playSoundOf(held);
     if (SceneObject* fire = held->child("fire")) fire->setActive(true);
-    invoke("hideFire", kGunKickSeconds);
+    invoke(&Level002Controller::hideFire, kGunKickSeconds);
 }
 
 void Level002Controller::hideFire() {
@@ -82,18 +82,13 @@ void Level002Controller::moveCowboys() {
     std::erase_if(arrCowboys, [](const ObjectRef& c) { return !c.get(); });
     if (arrCowboys.empty()) {
         // Door opening: our own sound, then the door one second later; the gallery is closed.
-        playSoundOf(&object());
-        SceneObject* exitObject = game().find("Exit");
-        if (Exit* exit = exitObject ? exitObject->get<Exit>() : nullptr)
-            exit->openDelayed_1();
-        else
-            logLine("Level002Controller: no door (Exit) in the scene");
+        level::openDoor(*this, nullptr, &object());
         if (auto* area = object().get<BoxCollider>()) area->setColliderEnabled(false);
         return;
     }
     int pick = game().random("Level002Controller").range(0, static_cast<int>(arrCowboys.size()));
     if (auto* cowboy = arrCowboys[static_cast<size_t>(pick)]->get<Level002Cowboy>()) cowboy->moveCowboyUp();
-    invoke("moveCowboys", kNextCowboySeconds);
+    invoke(&Level002Controller::moveCowboys, kNextCowboySeconds);
 }
 
 void Level002Controller::fireToUser() {
@@ -103,7 +98,7 @@ void Level002Controller::fireToUser() {
     if (SceneObject* bar = hp.get()) level002_health::hit(*bar, hp_count);
     if (hp_count == 1) {
         playSoundOf(manCry.get());
-        invoke("restartLevel", kRestartSeconds);
+        invoke(&Level002Controller::restartLevel, kRestartSeconds);
     }
 }
 
@@ -116,21 +111,6 @@ void Level002Controller::restartLevel() {
 
 void Level002Controller::removeCowboy(SceneObject* cowboy) {
     std::erase_if(arrCowboys, [cowboy](const ObjectRef& c) { return c.get() == cowboy; });
-}
-
-void Level002Controller::registerPlayscriptCheck() {
-    Playscript::addCheck("level002", [](Game& game, const std::string& arg) -> std::optional<std::string> {
-        std::istringstream in(arg);
-        std::string what;
-        int want = 0;
-        if (!(in >> what >> want) || (what != "holes" && what != "hp" && what != "living"))
-            return "expect level002 holes|hp|living N, not \"" + arg + "\"";
-        auto* gallery = game.findComponent<Level002Controller>();
-        if (!gallery) return std::string("no Level002Controller in the scene");
-        int have = what == "holes" ? gallery->holeCount() : what == "hp" ? gallery->hpCount() : gallery->livingCowboys();
-        if (have == want) return std::nullopt;
-        return what + " is " + std::to_string(have);
-    });
 }
 
 void Level002Controller::describe(TypeBuilder<Level002Controller>& t) {
@@ -151,13 +131,12 @@ void Level002Controller::describe(TypeBuilder<Level002Controller>& t) {
         .method("moveCowboys", &Level002Controller::moveCowboys)
         .method("fireToUser", &Level002Controller::fireToUser)
         .method("restartLevel", &Level002Controller::restartLevel);
+    // Read by the playscripts: holes on the wall, the player's health, cowboys standing.
+    t.state("hp_count", &Level002Controller::hp_count)
+        .state("holeCount", &Level002Controller::holeCount)
+        .state("livingCowboys", &Level002Controller::livingCowboys);
 }
 
 KH_COMPONENT(Level002Controller)
-
-namespace {
-// Playscripts of this level read the gallery's counters through `expect level002 ...`.
-[[maybe_unused]] const bool kCheckRegistered = (Level002Controller::registerPlayscriptCheck(), true);
-}  // namespace
 
 }  // namespace kh

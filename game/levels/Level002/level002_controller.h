@@ -47,9 +47,6 @@ public:
     /// Cowboys still standing.
     int livingCowboys() const { return static_cast<int>(arrCowboys.size()); }
 
-    /// Adds `expect level002 holes|hp|living N` to playscripts.
-    static void registerPlayscriptCheck();
-
     static void describe(TypeBuilder<Level002Controller>& t);
 
 protected:

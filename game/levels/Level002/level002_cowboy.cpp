@@ -41,8 +41,8 @@ void Level002Cowboy::moveCowboyUp() {
     availableToKill = true;
     Vec3 at = object().position();
     tweenPosition(object(), {at.x, at.y + kPopUpHeight, at.z}, kPopSeconds);
-    invoke("moveCowboyBottom", kUpSeconds);
-    invoke("playFireAudio", kShootAfterSeconds);
+    invoke(&Level002Cowboy::moveCowboyBottom, kUpSeconds);
+    invoke(&Level002Cowboy::playFireAudio, kShootAfterSeconds);
 }
 
 void Level002Cowboy::moveCowboyBottom() {
@@ -58,12 +58,12 @@ void Level002Cowboy::playFireAudio() {
     else
         logLine("AudioSource missing on " + object().path());
     if (SceneObject* flash = object().child("gun_fire")) flash->setActive(true);
-    invoke("hideGunFire", kFlashSeconds);
+    invoke(&Level002Cowboy::hideGunFire, kFlashSeconds);
 }
 
 void Level002Cowboy::hideGunFire() {
     if (SceneObject* flash = object().child("gun_fire")) flash->setActive(false);
-    invoke("showAtack", kAttackAfterSeconds);
+    invoke(&Level002Cowboy::showAtack, kAttackAfterSeconds);
 }
 
 void Level002Cowboy::showAtack() {
@@ -71,8 +71,8 @@ void Level002Cowboy::showAtack() {
         flash->setActive(true);
         tweenColor(*flash, kShown, 0);
     }
-    invoke("hideAtack", kAttackShownSeconds);
-    invoke("fireToUser", kHitAfterSeconds);
+    invoke(&Level002Cowboy::hideAtack, kAttackShownSeconds);
+    invoke(&Level002Cowboy::fireToUser, kHitAfterSeconds);
 }
 
 void Level002Cowboy::hideAtack() {
@@ -105,12 +105,12 @@ void Level002Cowboy::killCowboy() {
         return;
     }
     tweenColor(object(), kFaded, kBlinkSeconds);
-    invoke("killCowboy2", kBlinkPauseSeconds);
+    invoke(&Level002Cowboy::killCowboy2, kBlinkPauseSeconds);
 }
 
 void Level002Cowboy::killCowboy2() {
     tweenColor(object(), kShown, kBlinkSeconds);
-    invoke("killCowboy", kBlinkPauseSeconds);
+    invoke(&Level002Cowboy::killCowboy, kBlinkPauseSeconds);
 }
 
 void Level002Cowboy::describe(TypeBuilder<Level002Cowboy>& t) {

@@ -20,7 +20,7 @@ void Level003Controller::clickToBedon() {
     if (auto* collider = bucket->get<Collider>()) collider->setColliderEnabled(false);
     tweenPosition(*bucket, {-1.6f, -1.3f, 0}, 0.5f);
     tweenRotation(*bucket, {0, 0, 270}, 0.5f);
-    invoke("showMouse", 0.5f);
+    invoke(&Level003Controller::showMouse, 0.5f);
 }
 
 void Level003Controller::showMouse() {
@@ -42,19 +42,19 @@ void Level003Controller::clickToMouse() {
     tweenPosition(*s, {0.5f, -1.5f, -1}, 0.5f);
     showSnakePicture(1);
     playSoundOf(s);
-    invoke("snakeEatMouse", 0.5f);
+    invoke(&Level003Controller::snakeEatMouse, 0.5f);
 }
 
 void Level003Controller::snakeEatMouse() {
     if (SceneObject* s = snake.get()) tweenPosition(*s, {0.1f, -1.5f, -1}, 1);
-    invoke("hideSnake", 1);
+    invoke(&Level003Controller::hideSnake, 1);
 }
 
 void Level003Controller::hideSnake() {
     if (SceneObject* s = snake.get()) tweenPosition(*s, {-4, -1.5f, -1}, 2);
     showSnakePicture(0);
     if (SceneObject* m = mouse.get()) m->setActive(false);
-    invoke("chickenToEatPosition", 2);
+    invoke(&Level003Controller::chickenToEatPosition, 2);
 }
 
 void Level003Controller::chickenToEatPosition() {
@@ -62,7 +62,7 @@ void Level003Controller::chickenToEatPosition() {
     if (!hen) return;
     playSoundOf(hen);
     tweenPosition(*hen, {-0.6f, hen->position().y, -1}, 1);
-    invoke("chickenEat", 1);
+    invoke(&Level003Controller::chickenEat, 1);
 }
 
 void Level003Controller::chickenEat() {
@@ -79,12 +79,12 @@ void Level003Controller::chickenEat() {
         return;
     }
     showChickenPicture(1);
-    invoke("chickenNormal", 1);
+    invoke(&Level003Controller::chickenNormal, 1);
 }
 
 void Level003Controller::chickenNormal() {
     showChickenPicture(0);
-    invoke("chickenEat", 1);
+    invoke(&Level003Controller::chickenEat, 1);
 }
 
 void Level003Controller::openDoor() {

@@ -11,8 +11,8 @@ void Level003Eag::OnTouchUp(Vec2) {
     Vec3 p = object().position();
     if (p.y > 0) {
         // One break per fall, however quickly the egg is let go twice.
-        cancelInvoke("breakAnEag");
-        invoke("breakAnEag", 0.5f);
+        cancelInvoke(&Level003Eag::breakAnEag);
+        invoke(&Level003Eag::breakAnEag, 0.5f);
     }
     tweenPosition(object(), {p.x, startPos.y, -1}, 0.5f);
 }

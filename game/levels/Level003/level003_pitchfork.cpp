@@ -25,12 +25,12 @@ void Level003Pitchfork::OnTriggerEnter(SceneObject* other) {
     }
     playSoundOf(s);
     showSnakePicture(1);
-    invoke("showNormalSnake", 1);
+    invoke(&Level003Pitchfork::showNormalSnake, 1);
 }
 
 void Level003Pitchfork::showNormalSnake() {
     showSnakePicture(0);
-    invoke("eat", 0.3f);
+    invoke(&Level003Pitchfork::eat, 0.3f);
 }
 
 void Level003Pitchfork::eat() {

@@ -19,7 +19,7 @@ Level004Flag* flagOf(const ObjectRef& flag) { return flag ? flag->get<Level004Fl
 
 void Level004Bull::onStart() {
     isDirectionRight = true;
-    invoke("bullLegAnimTop", 1);
+    invoke(&Level004Bull::bullLegAnimTop, 1);
 }
 
 void Level004Bull::triggerLeg(const std::string& trigger) {
@@ -29,12 +29,12 @@ void Level004Bull::triggerLeg(const std::string& trigger) {
 
 void Level004Bull::bullLegAnimTop() {
     triggerLeg("animateLeg");
-    invoke("stopLegAnim", 2);
+    invoke(&Level004Bull::stopLegAnim, 2);
 }
 
 void Level004Bull::stopLegAnim() {
     triggerLeg("stopLegAnim");
-    invoke("bullLegAnimTop", 1.5f);
+    invoke(&Level004Bull::bullLegAnimTop, 1.5f);
 }
 
 void Level004Bull::setFlagCollider(const ObjectRef& flag, bool on) {
@@ -45,10 +45,10 @@ void Level004Bull::setFlagCollider(const ObjectRef& flag, bool on) {
 // The herd's thunder and the charge off the edge at `x`; the turn comes when it is gone.
 void Level004Bull::runTo(float x) {
     playSoundOf(&object());
-    invoke("stopTabunAudio", kRunSeconds);
+    invoke(&Level004Bull::stopTabunAudio, kRunSeconds);
     Vec3 p = object().position();
     tweenPosition(object(), {x, p.y, p.z}, kRunSeconds);
-    invoke("rotateBull", kRunSeconds);
+    invoke(&Level004Bull::rotateBull, kRunSeconds);
 }
 
 void Level004Bull::moveBullRight() {
@@ -67,7 +67,7 @@ void Level004Bull::moveBullLeft() {
     tweenPosition(object(), {-1, -0.23f, p.z}, kRunSeconds);
     runCount = 0;
     isBullDrink = true;
-    invoke("bullHeadAnimLeft", kRunSeconds);
+    invoke(&Level004Bull::bullHeadAnimLeft, kRunSeconds);
     if (auto* flag = flagOf(flag_left)) {
         flag->toStartPos();
         flag->isBullRun = false;
@@ -78,7 +78,7 @@ void Level004Bull::moveBullLeft() {
 void Level004Bull::rotateBull() {
     Vec3 s = object().lossyScale();
     tweenScale(object(), {-s.x, s.y, s.z}, 0);
-    invoke(isDirectionRight ? "toRightStartPos" : "toLeftStartPos", 0.4f);
+    invoke(isDirectionRight ? &Level004Bull::toRightStartPos : &Level004Bull::toLeftStartPos, 0.4f);
 }
 
 void Level004Bull::toRightStartPos() {
@@ -102,17 +102,17 @@ void Level004Bull::toLeftStartPos() {
 
 void Level004Bull::bullHeadAnimLeft() {
     if (bull_head) tweenRotation(*bull_head.get(), {0, 0, 20}, 0.2f);
-    invoke("bullHeadAnimRight", 0.2f);
+    invoke(&Level004Bull::bullHeadAnimRight, 0.2f);
 }
 
 void Level004Bull::bullHeadAnimRight() {
     if (bull_head) tweenRotation(*bull_head.get(), {0, 0, 0}, 0.2f);
     if (isBullDrink && headAnimCount <= 2) {
-        invoke("bullHeadAnimLeft", 0.2f);
+        invoke(&Level004Bull::bullHeadAnimLeft, 0.2f);
         ++headAnimCount;
     } else if (headAnimCount == 3) {
         headAnimCount = 0;
-        invoke("toLeft", 1);
+        invoke(&Level004Bull::toLeft, 1);
     }
 }
 
@@ -120,7 +120,7 @@ void Level004Bull::toLeft() {
     isBullDrink = false;
     Vec3 p = object().position();
     tweenPosition(object(), {-4, -0.74f, p.z}, kRunSeconds);
-    invoke("rotateBull", kRunSeconds);
+    invoke(&Level004Bull::rotateBull, kRunSeconds);
 }
 
 void Level004Bull::lassoToBull() {
@@ -132,7 +132,7 @@ void Level004Bull::lassoToBull() {
     level::useUpActiveItem(game());
     cancelInvoke();
     stopLegAnim();
-    invoke("openDoor", 1);
+    invoke(&Level004Bull::openDoor, 1);
 }
 
 void Level004Bull::openDoor() {

@@ -18,17 +18,17 @@ void setBoxEnabled(SceneObject* object, bool on) {
 
 void Level005Controller::onStart() {
     dinamitScript = CompRef<Level005Dinamit>(game().findComponent<Level005Dinamit>(true));
-    invoke("sigaretAnim", 1);
+    invoke(&Level005Controller::sigaretAnim, 1);
 }
 
 void Level005Controller::sigaretAnim() {
     if (SceneObject* fire = sigaretFire.get()) tweenColor(*fire, {1, 1, 1, 0.5f}, 1);
-    invoke("sigaretAnim2", 2);
+    invoke(&Level005Controller::sigaretAnim2, 2);
 }
 
 void Level005Controller::sigaretAnim2() {
     if (SceneObject* fire = sigaretFire.get()) tweenColor(*fire, {1, 1, 1, 1}, 1);
-    invoke("sigaretAnim", 2);
+    invoke(&Level005Controller::sigaretAnim, 2);
 }
 
 void Level005Controller::dinamitToBottom() {
@@ -36,7 +36,7 @@ void Level005Controller::dinamitToBottom() {
     if (!stick) return;
     Vec3 at = stick->position();
     tweenPosition(*stick, {at.x, -1.3f, at.z}, 0.8f);
-    invoke("enableDinamitCollider", 0.8f);
+    invoke(&Level005Controller::enableDinamitCollider, 0.8f);
 }
 
 void Level005Controller::enableDinamitCollider() {
@@ -50,7 +50,7 @@ void Level005Controller::enableDinamitCollider() {
 void Level005Controller::vibrateScreen() {
     if (SceneObject* picture = westContainer.get()) tweenRotation(*picture, {0, 0, 4}, 0.05f);
     tweenRotation(object(), {0, 0, 4}, 0.05f);
-    invoke("rotateLeft", 0.05f);
+    invoke(&Level005Controller::rotateLeft, 0.05f);
     if (countVibrate++ == 2) {
         playSoundOf(boomAudio.get());
         hidePesok();
@@ -61,7 +61,7 @@ void Level005Controller::vibrateScreen() {
 void Level005Controller::rotateLeft() {
     if (SceneObject* picture = westContainer.get()) tweenRotation(*picture, {0, 0, 0}, 0.05f);
     tweenRotation(object(), {0, 0, 0}, 0.05f);
-    if (countVibrate != 3) invoke("vibrateScreen", 0.05f);
+    if (countVibrate != 3) invoke(&Level005Controller::vibrateScreen, 0.05f);
 }
 
 void Level005Controller::hidePesok() {

@@ -64,7 +64,7 @@ void Level005Dinamit::OnTouchUp(Vec2) {
     // Set down for good: it can no longer be picked up and carried off before the blast.
     if (auto* box = object().get<BoxCollider>()) box->setColliderEnabled(false);
     tweenPosition(object(), {at.x, at.y, object().position().z}, 0.1f);
-    invoke("vzriv", 1);
+    invoke(&Level005Dinamit::vzriv, 1);
 }
 
 void Level005Dinamit::vzriv() {

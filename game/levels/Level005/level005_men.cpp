@@ -26,7 +26,7 @@ void Level005Men::OnTriggerEnter(SceneObject* other) {
             if (SceneObject* well = controller->kolodec.get())
                 if (auto* wellBox = well->get<BoxCollider>()) wellBox->setColliderEnabled(false);
     tweenPosition(*bucket, {1, 0, 0}, 1);
-    invoke("showKey", 1);
+    invoke(&Level005Men::showKey, 1);
 }
 
 void Level005Men::showKey() {

@@ -11,16 +11,11 @@ namespace {
 constexpr float kFlightSeconds = 1.5f;
 constexpr float kZoomSeconds = 0.5f;
 constexpr float kStoneSeconds = 1.0f;
-const Vec3 kZoomPosition{0, 1, -0.2f};
-const Vec3 kZoomScale{1.4f, 1.4f, 1};
+// The close-up fills the middle of the screen, in front of everything in the yard.
+const Vec3 kZoomPosition{0, 0.4f, -3};
+const Vec3 kZoomScale{3.6f, 3.6f, 1};
 const Vec3 kZoomRotation{0, 0, 0};
 }  // namespace
-
-SceneObject* Level030Controller::required(const ObjectRef& ref, const char* field) {
-    SceneObject* found = ref.get();
-    if (!found) logLine(std::string("Level030Controller: ") + field + " is not set");
-    return found;
-}
 
 void Level030Controller::tweenPaper(SceneObject& sheet, Vec3 position, Vec3 scale, Vec3 rotation, float seconds) {
     tweenPosition(sheet, position, seconds);
@@ -29,12 +24,12 @@ void Level030Controller::tweenPaper(SceneObject& sheet, Vec3 position, Vec3 scal
 }
 
 void Level030Controller::stoneToWindow() {
-    SceneObject* pane = required(window, "window");
+    SceneObject* pane = window.get();
     if (!pane) return;
     playSoundOf(pane);
     if (auto* glass = pane->get<Sprite>()) glass->show();
 
-    SceneObject* sheet = required(paper, "paper");
+    SceneObject* sheet = paper.get();
     if (!sheet) return;
     sheet->setActive(true);
     // Where the paper comes to rest: straight below the window, a little bigger, tilted.
@@ -47,21 +42,22 @@ void Level030Controller::stoneToWindow() {
 
 void Level030Controller::scalePaper() {
     isPaperOpen = true;
-    if (SceneObject* sheet = required(paper, "paper")) {
+    if (SceneObject* sheet = paper.get()) {
         if (isPaperScaled)
             tweenPaper(*sheet, paperStartPos, paperStartScale, paperStartRot, kZoomSeconds);
         else
             tweenPaper(*sheet, kZoomPosition, kZoomScale, kZoomRotation, kZoomSeconds);
     }
     isPaperScaled = !isPaperScaled;
+    if (SceneObject* catcher = closeArea.get()) catcher->setActive(isPaperScaled);
 }
 
 void Level030Controller::hideStone() {
     if (!isPaperOpen) return;
-    SceneObject* lock = required(doorlock, "doorlock");
+    SceneObject* lock = doorlock.get();
     if (!lock) return;
     lock->setActive(true);
-    SceneObject* boulder = required(stone, "stone");
+    SceneObject* boulder = stone.get();
     if (!boulder) return;
     const Vec3 at = boulder->position();
     tweenPosition(*boulder, {-3, at.y, at.z}, kStoneSeconds);
@@ -69,16 +65,17 @@ void Level030Controller::hideStone() {
 }
 
 void Level030Controller::openDoor() {
-    SceneObject* lock = required(doorlock, "doorlock");
+    SceneObject* lock = doorlock.get();
     if (!lock) return;
     level::openDoor(*this, lock, &object());
 }
 
 void Level030Controller::describe(TypeBuilder<Level030Controller>& t) {
-    t.field("window", &Level030Controller::window)
-        .field("paper", &Level030Controller::paper)
-        .field("stone", &Level030Controller::stone)
-        .field("doorlock", &Level030Controller::doorlock);
+    t.field("window", &Level030Controller::window).required()
+        .field("paper", &Level030Controller::paper).required()
+        .field("stone", &Level030Controller::stone).required()
+        .field("doorlock", &Level030Controller::doorlock).required()
+        .field("closeArea", &Level030Controller::closeArea);
     t.method("stoneToWindow", &Level030Controller::stoneToWindow)
         .method("scalePaper", &Level030Controller::scalePaper)
         .method("hideStone", &Level030Controller::hideStone)

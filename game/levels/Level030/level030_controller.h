@@ -12,6 +12,7 @@ public:
     ObjectRef paper;     // the paper behind the window, inactive until the throw
     ObjectRef stone;     // the boulder in front of the door's lock
     ObjectRef doorlock;  // the lock, shown once the boulder has gone
+    ObjectRef closeArea; // a screen-wide catcher shown with the close-up: a tap anywhere closes it
 
     /// The stone thrown at the window: the glass breaks and the paper flies out and lands.
     void stoneToWindow();
@@ -25,8 +26,6 @@ public:
     static void describe(TypeBuilder<Level030Controller>& t);
 
 private:
-    /// The object behind `ref`, or nullptr with a log line naming the empty `field`.
-    SceneObject* required(const ObjectRef& ref, const char* field);
     /// Tweens the paper to `position`, `scale` and `rotation` over `seconds`.
     void tweenPaper(SceneObject& sheet, Vec3 position, Vec3 scale, Vec3 rotation, float seconds);
 

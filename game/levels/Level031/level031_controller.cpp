@@ -7,46 +7,36 @@
 namespace kh {
 
 namespace {
-/// The smoke object, or nullptr with a line in the log when the scene left it unset.
-SceneObject* smokeOf(ObjectRef& smoke) {
-    SceneObject* cloud = smoke.get();
-    if (!cloud) logLine("Level031Controller: smoke is not set");
-    return cloud;
-}
-
 void setSmokeTouchable(SceneObject& cloud, bool on) {
     if (auto* box = cloud.get<BoxCollider>())
         box->setColliderEnabled(on);
     else
-        logLine("Level031Controller: no BoxCollider on " + cloud.path());
+        logError("Level031Controller: no BoxCollider on " + cloud.path());
 }
 }  // namespace
 
 void Level031Controller::hideSmoke() {
-    SceneObject* cloud = smokeOf(smoke);
+    SceneObject* cloud = smoke.get();
     if (!cloud) return;
     setSmokeTouchable(*cloud, false);
     tweenColor(*cloud, {1, 1, 1, 0}, 1);
-    invoke("showSmoke", 2.5f);
+    invoke(&Level031Controller::showSmoke, 2.5f);
 }
 
 void Level031Controller::showSmoke() {
-    SceneObject* cloud = smokeOf(smoke);
+    SceneObject* cloud = smoke.get();
     if (!cloud) return;
     setSmokeTouchable(*cloud, true);
     tweenColor(*cloud, {1, 1, 1, 1}, 1);
 }
 
 void Level031Controller::openDoor() {
-    if (!doorlock) {
-        logLine("Level031Controller: doorlock is not set");
-        return;
-    }
+    if (!doorlock) return;
     level::openDoor(*this, doorlock.get(), &object());
 }
 
 void Level031Controller::describe(TypeBuilder<Level031Controller>& t) {
-    t.field("smoke", &Level031Controller::smoke).field("doorlock", &Level031Controller::doorlock);
+    t.field("smoke", &Level031Controller::smoke).required().field("doorlock", &Level031Controller::doorlock).required();
     t.method("hideSmoke", &Level031Controller::hideSmoke)
         .method("showSmoke", &Level031Controller::showSmoke)
         .method("openDoor", &Level031Controller::openDoor);

@@ -28,17 +28,12 @@ void Level031Koster::OnTouchDrag(Vec2 screenPos) {
         isDragged = false;
         if (swipeAudio)
             playSoundOf(swipeAudio.get());
-        else
-            logLine("Level031Koster: swipeAudio is not set");
         // One rake per touch: the finger must come up before the next.
         isTouch = false;
     }
     if (object().lossyScale().x >= kRakedOutWidth) {
         SceneObject* hidden = key.get();
-        if (!hidden) {
-            logLine("Level031Koster: key is not set");
-            return;
-        }
+        if (!hidden) return;
         hidden->setActive(true);
         if (auto* box = object().get<BoxCollider>()) box->setColliderEnabled(false);
     }
@@ -50,7 +45,7 @@ void Level031Koster::OnTouchUp(Vec2) {
 }
 
 void Level031Koster::describe(TypeBuilder<Level031Koster>& t) {
-    t.field("key", &Level031Koster::key).field("swipeAudio", &Level031Koster::swipeAudio);
+    t.field("key", &Level031Koster::key).required().field("swipeAudio", &Level031Koster::swipeAudio).required();
     t.message("OnTouchDown", &Level031Koster::OnTouchDown)
         .message("OnTouchDrag", &Level031Koster::OnTouchDrag)
         .message("OnTouchUp", &Level031Koster::OnTouchUp);

@@ -48,7 +48,7 @@ void Level031WateringCan::OnTriggerExit(SceneObject* other) {
     if (!other) return;
     const std::string& name = other->name();
     if (name != "kaster_part2" && name != "koster") return;
-    invoke("whillStartPos", 0.5f);
+    invoke(&Level031WateringCan::whillStartPos, 0.5f);
     // The fire is out: the can has done its work and stays where it is put back.
     if (name == "koster" && isCollisionWithKoster) setBoxEnabled(object(), false);
 }
@@ -56,20 +56,14 @@ void Level031WateringCan::OnTriggerExit(SceneObject* other) {
 void Level031WateringCan::whillStartPos() { object().setRotation({0, 0, 0}); }
 
 void Level031WateringCan::openDoor() {
-    if (!toolboxAudio) {
-        logLine("Level031WateringCan: toolboxAudio is not set");
-        return;
-    }
+    if (!toolboxAudio) return;
     playSoundOf(toolboxAudio.get());
     level::openDoorAfter(game(), 1.0f);
 }
 
 bool Level031WateringCan::isFull() const {
     SceneObject* drawn = water.get();
-    if (!drawn) {
-        logLine("Level031WateringCan: water is not set");
-        return false;
-    }
+    if (!drawn) return false;
     return drawn->activeSelf();
 }
 
@@ -77,8 +71,6 @@ void Level031WateringCan::fill() {
     playSoundOf(&object());
     if (SceneObject* drawn = water.get())
         drawn->setActive(true);
-    else
-        logLine("Level031WateringCan: water is not set");
 }
 
 void Level031WateringCan::pourOnFlames(SceneObject& flames) {
@@ -91,10 +83,7 @@ void Level031WateringCan::pourOnFlames(SceneObject& flames) {
     } else {
         tweenScale(flames, {0, 0, 1}, 0.2f);
         SceneObject* fire = koster.get();
-        if (!fire) {
-            logLine("Level031WateringCan: koster is not set");
-            return;
-        }
+        if (!fire) return;
         setBoxEnabled(*fire, true);
         setBoxEnabled(flames, false);
     }
@@ -103,10 +92,7 @@ void Level031WateringCan::pourOnFlames(SceneObject& flames) {
 
 void Level031WateringCan::lowerFlame() {
     SceneObject* effect = flame.get();
-    if (!effect) {
-        logLine("Level031WateringCan: flame is not set");
-        return;
-    }
+    if (!effect) return;
     auto* burst = effect->get<ParticleBurst>();
     if (!burst) {
         logLine("Level031WateringCan: no ParticleBurst on " + effect->path());
@@ -124,26 +110,20 @@ void Level031WateringCan::pourOnKoster(SceneObject& fire) {
     water.get()->setActive(false);
     isCollisionWithKoster = true;
     SceneObject* campfire = koster.get();
-    if (!campfire) {
-        logLine("Level031WateringCan: koster is not set");
-        return;
-    }
+    if (!campfire) return;
     tweenColor(*campfire, kPutOutColor, 0.2f);
     object().setRotation({0, 0, kPourAngle});
     SceneObject* cloud = smoke.get();
-    if (!cloud) {
-        logLine("Level031WateringCan: smoke is not set");
-        return;
-    }
+    if (!cloud) return;
     cloud->setActive(false);
 }
 
 void Level031WateringCan::describe(TypeBuilder<Level031WateringCan>& t) {
-    t.field("water", &Level031WateringCan::water)
-        .field("koster", &Level031WateringCan::koster)
-        .field("smoke", &Level031WateringCan::smoke)
-        .field("flame", &Level031WateringCan::flame)
-        .field("toolboxAudio", &Level031WateringCan::toolboxAudio);
+    t.field("water", &Level031WateringCan::water).required()
+        .field("koster", &Level031WateringCan::koster).required()
+        .field("smoke", &Level031WateringCan::smoke).required()
+        .field("flame", &Level031WateringCan::flame).required()
+        .field("toolboxAudio", &Level031WateringCan::toolboxAudio).required();
     t.method("whillStartPos", &Level031WateringCan::whillStartPos).method("openDoor", &Level031WateringCan::openDoor);
     t.message("OnTouchDown", &Level031WateringCan::OnTouchDown)
         .message("OnTouchUp", &Level031WateringCan::OnTouchUp)

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/audio/audio_source.h"
-#include "engine/backend/headless/playscript.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
@@ -33,7 +32,7 @@ void Level032Controller::hammerToTrap() {
     }
     playSoundOf(hammer.get());
     showTrapPicture(spr_trap_open);
-    invoke("closeTrap", 1.5f);
+    invoke(&Level032Controller::closeTrap, 1.5f);
     isTrapOpen = true;
 }
 
@@ -48,55 +47,41 @@ void Level032Controller::closeTrap() {
 void Level032Controller::clickToTrap() {
     if (!isHammer2ToTrap) return;
     SceneObject* trap = trap_closed.get();
-    if (!trap) {
-        logLine("Level032Controller: trap_closed is not set");
-        return;
-    }
+    if (!trap) return;
     trap->setActive(false);
     if (AudioSource* click = clickAudio.get())
         click->play();
-    else
-        logLine("Level032Controller: clickAudio is not set");
     setBoxColliderEnabled(bear.get(), true, "the bear");
 }
 
 void Level032Controller::bandageToBear() {
     SceneObject* drawn = bandage.get();
-    if (!drawn) {
-        logLine("Level032Controller: bandage is not set");
-        return;
-    }
+    if (!drawn) return;
     drawn->setActive(true);
     level::useUpActiveItem(game());
 }
 
 void Level032Controller::clickToBell() {
     SceneObject* b = bell.get();
-    if (!b) {
-        logLine("Level032Controller: bell is not set");
-        return;
-    }
+    if (!b) return;
     playSoundOf(b);
     SceneObject* drawn = bandage.get();
     if (!drawn || !drawn->activeSelf()) return;
     setBoxColliderEnabled(b, false, "the bell");
-    invoke("playBearAudio", 0.5f);
+    invoke(&Level032Controller::playBearAudio, 0.5f);
 }
 
 void Level032Controller::playBearAudio() {
     playSoundOf(bear.get());
-    invoke("hideBear", 2);
+    invoke(&Level032Controller::hideBear, 2);
 }
 
 void Level032Controller::hideBear() {
     SceneObject* b = bear.get();
-    if (!b) {
-        logLine("Level032Controller: bear is not set");
-        return;
-    }
+    if (!b) return;
     Vec3 p = b->position();
     tweenPosition(*b, {-4, p.y, p.z}, 1);
-    invoke("openDoor", 1.5f);
+    invoke(&Level032Controller::openDoor, 1.5f);
 }
 
 void Level032Controller::openDoor() { level::openDoor(*this, nullptr, &object()); }
@@ -116,28 +101,16 @@ void Level032Controller::showTrapPicture(const Picture& picture) {
     sprite->picture = picture;
 }
 
-void Level032Controller::registerPlayscriptCheck() {
-    Playscript::addCheck("level032", [](Game& game, const std::string& arg) -> std::optional<std::string> {
-        const std::string prefix = "trap ";
-        if (arg.rfind(prefix, 0) != 0) return "expect level032 trap shut|open|wedged, not \"" + arg + "\"";
-        auto* controller = game.findComponent<Level032Controller>();
-        if (!controller) return std::string("no Level032Controller in the scene");
-        std::string have = controller->trapState();
-        if (have == arg.substr(prefix.size())) return std::nullopt;
-        return "the trap is " + have;
-    });
-}
-
 void Level032Controller::describe(TypeBuilder<Level032Controller>& t) {
-    t.field("trap_closed", &Level032Controller::trap_closed)
+    t.field("trap_closed", &Level032Controller::trap_closed).required()
         .field("hammer", &Level032Controller::hammer)
         .field("hammer2", &Level032Controller::hammer2)
-        .field("bandage", &Level032Controller::bandage)
-        .field("bear", &Level032Controller::bear)
-        .field("bell", &Level032Controller::bell)
+        .field("bandage", &Level032Controller::bandage).required()
+        .field("bear", &Level032Controller::bear).required()
+        .field("bell", &Level032Controller::bell).required()
         .field("spr_trap_open", &Level032Controller::spr_trap_open)
         .field("spr_trap_close", &Level032Controller::spr_trap_close)
-        .field("clickAudio", &Level032Controller::clickAudio);
+        .field("clickAudio", &Level032Controller::clickAudio).required();
     t.method("clickToBell", &Level032Controller::clickToBell)
         .method("bandageToBear", &Level032Controller::bandageToBear)
         .method("clickToTrap", &Level032Controller::clickToTrap)
@@ -146,13 +119,10 @@ void Level032Controller::describe(TypeBuilder<Level032Controller>& t) {
         .method("playBearAudio", &Level032Controller::playBearAudio)
         .method("hideBear", &Level032Controller::hideBear)
         .method("openDoor", &Level032Controller::openDoor);
+    // Read by the playscripts: "shut", "open" or "wedged".
+    t.state("trapState", &Level032Controller::trapState);
 }
 
 KH_COMPONENT(Level032Controller)
-
-namespace {
-// Playscripts of this level read the trap's state through `expect level032 trap ...`.
-[[maybe_unused]] const bool kCheckRegistered = (Level032Controller::registerPlayscriptCheck(), true);
-}  // namespace
 
 }  // namespace kh

@@ -39,7 +39,6 @@ public:
 
     /// "shut", "open" or "wedged": what the trap is doing now.
     std::string trapState() const;
-    static void registerPlayscriptCheck();
 
     static void describe(TypeBuilder<Level032Controller>& t);
 

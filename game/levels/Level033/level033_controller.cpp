@@ -9,30 +9,24 @@
 
 namespace kh {
 
-SceneObject* Level033Controller::need(ObjectRef& ref, const char* field) {
-    SceneObject* target = ref.get();
-    if (!target) logLine(std::string("Level033Controller: ") + field + " is not set");
-    return target;
-}
-
 void Level033Controller::chickenToPos() {
-    SceneObject* food = need(chicken, "chicken");
+    SceneObject* food = chicken.get();
     if (!food) return;
     if (auto* sprite = food->get<Sprite>()) sprite->show();
-    invoke("showCatEat", 0.5f);
+    invoke(&Level033Controller::showCatEat, 0.5f);
 }
 
 void Level033Controller::showCatEat() {
-    SceneObject* c = need(cat, "cat");
+    SceneObject* c = cat.get();
     if (!c) return;
     if (auto* sprite = c->get<Sprite>()) sprite->picture = catEat;
 
-    SceneObject* string = need(rope, "rope");
+    SceneObject* string = rope.get();
     if (!string) return;
     Vec3 s = string->localScale();
     string->setLocalScale({s.x, -s.y, s.z});
 
-    SceneObject* k = need(key, "key");
+    SceneObject* k = key.get();
     if (!k) return;
     Vec3 p = k->position();
     k->setPosition({p.x + 0.24f, p.y - 0.07f, p.z});
@@ -43,46 +37,46 @@ void Level033Controller::showCatEat() {
 }
 
 void Level033Controller::openLock() {
-    SceneObject* padlock = need(zamok, "zamok");
+    SceneObject* padlock = zamok.get();
     if (!padlock) return;
     playSoundOf(padlock);
     if (auto* collider = padlock->get<Collider>()) collider->setColliderEnabled(false);
-    invoke("lockToBottom", 0.5f);
+    invoke(&Level033Controller::lockToBottom, 0.5f);
 }
 
 void Level033Controller::lockToBottom() {
-    SceneObject* padlock = need(zamok, "zamok");
+    SceneObject* padlock = zamok.get();
     if (!padlock) return;
     Vec3 p = padlock->position();
     tweenPosition(*padlock, {p.x, -1, p.z}, 1);
 
-    SceneObject* chain = need(cep, "cep");
+    SceneObject* chain = cep.get();
     if (!chain) return;
     Vec3 c = chain->position();
     tweenPosition(*chain, {c.x, -1, c.z}, 1);
     tweenRotation(*chain, {0, 0, 20}, 0.5f);
 
-    SceneObject* lock = need(doorlock, "doorlock");
+    SceneObject* lock = doorlock.get();
     if (!lock) return;
     lock->setActive(true);
 
-    SceneObject* mermaid = need(rusalka, "rusalka");
+    SceneObject* mermaid = rusalka.get();
     if (!mermaid) return;
     playSoundOf(mermaid);
-    invoke("openDoor", 1);
+    invoke(&Level033Controller::openDoor, 1);
 }
 
 void Level033Controller::openDoor() { level::openDoor(*this, doorlock.get(), &object()); }
 
 void Level033Controller::describe(TypeBuilder<Level033Controller>& t) {
-    t.field("chicken", &Level033Controller::chicken)
-        .field("cat", &Level033Controller::cat)
-        .field("rope", &Level033Controller::rope)
-        .field("key", &Level033Controller::key)
-        .field("zamok", &Level033Controller::zamok)
-        .field("cep", &Level033Controller::cep)
-        .field("doorlock", &Level033Controller::doorlock)
-        .field("rusalka", &Level033Controller::rusalka)
+    t.field("chicken", &Level033Controller::chicken).required()
+        .field("cat", &Level033Controller::cat).required()
+        .field("rope", &Level033Controller::rope).required()
+        .field("key", &Level033Controller::key).required()
+        .field("zamok", &Level033Controller::zamok).required()
+        .field("cep", &Level033Controller::cep).required()
+        .field("doorlock", &Level033Controller::doorlock).required()
+        .field("rusalka", &Level033Controller::rusalka).required()
         .field("catEat", &Level033Controller::catEat);
     t.method("chickenToPos", &Level033Controller::chickenToPos)
         .method("showCatEat", &Level033Controller::showCatEat)

@@ -34,7 +34,6 @@ public:
 
 private:
     /// The object behind `ref`, or nullptr after logging which field the scene left empty.
-    SceneObject* need(ObjectRef& ref, const char* field);
 };
 
 }  // namespace kh

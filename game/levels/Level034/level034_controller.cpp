@@ -8,14 +8,8 @@
 
 namespace kh {
 
-SceneObject* Level034Controller::need(ObjectRef& ref, const char* field) {
-    SceneObject* target = ref.get();
-    if (!target) logLine(std::string("Level034Controller: ") + field + " is not set");
-    return target;
-}
-
 void Level034Controller::setBoardBody(ObjectRef& board, const char* field, bool falling) {
-    SceneObject* b = need(board, field);
+    SceneObject* b = board.get();
     if (!b) return;
     auto* body = b->get<Rigidbody>();
     if (!body) {
@@ -28,8 +22,7 @@ void Level034Controller::setBoardBody(ObjectRef& board, const char* field, bool 
 
 void Level034Controller::releaseSupport(int index) {
     ObjectRef* supports[] = {&woodCollider1, &woodCollider2, &woodCollider3, &woodCollider4};
-    static const char* names[] = {"woodCollider1", "woodCollider2", "woodCollider3", "woodCollider4"};
-    SceneObject* support = need(*supports[index - 1], names[index - 1]);
+    SceneObject* support = supports[index - 1]->get();
     if (!support) return;
     support->setActive(false);
 
@@ -47,7 +40,7 @@ void Level034Controller::nailPullerToShurup(SceneObject* shurup) {
         logLine("Level034Controller: nailPullerToShurup without a screw");
         return;
     }
-    SceneObject* creak = need(skripAudio, "skripAudio");
+    SceneObject* creak = skripAudio.get();
     if (!creak) return;
     playSoundOf(creak);
     shurup->setActive(false);
@@ -57,10 +50,10 @@ void Level034Controller::nailPullerToShurup(SceneObject* shurup) {
 
     arrShurups.push_back(shurup);
 
-    SceneObject* axe = need(topor, "topor");
+    SceneObject* axe = topor.get();
     if (!axe) return;
     if (arrShurups.size() == 4 && !axe->activeSelf()) {
-        SceneObject* lock = need(doorlock, "doorlock");
+        SceneObject* lock = doorlock.get();
         if (!lock) return;
         lock->setActive(true);
         level::useUpActiveItem(game());
@@ -68,20 +61,20 @@ void Level034Controller::nailPullerToShurup(SceneObject* shurup) {
 }
 
 void Level034Controller::toporToWood() {
-    SceneObject* axe = need(topor, "topor");
+    SceneObject* axe = topor.get();
     if (!axe) return;
     playSoundOf(axe);
 
-    SceneObject* branch = need(treePart, "treePart");
+    SceneObject* branch = treePart.get();
     if (!branch) return;
     if (auto* animator = branch->get<Animator>()) animator->setEnabled(false);
 
-    SceneObject* trunk = need(tree, "tree");
+    SceneObject* trunk = tree.get();
     if (!trunk) return;
     tweenRotation(*trunk, {0, 0, 4}, 0.2f);
-    invoke("treeToStartRot", 0.1f);
+    invoke(&Level034Controller::treeToStartRot, 0.1f);
 
-    SceneObject* knock = need(treeCollider, "treeCollider");
+    SceneObject* knock = treeCollider.get();
     if (!knock) return;
     knock->setActive(false);
 
@@ -90,27 +83,27 @@ void Level034Controller::toporToWood() {
 
     level::useUpActiveItem(game());
 
-    SceneObject* mill = need(blades, "blades");
+    SceneObject* mill = blades.get();
     if (!mill) return;
     if (auto* animator = mill->get<Animator>()) animator->setTrigger("rotate");
     else logLine("Level034Controller: blades has no Animator");
 
     if (allScrewsOut()) {
-        SceneObject* lock = need(doorlock, "doorlock");
+        SceneObject* lock = doorlock.get();
         if (!lock) return;
         lock->setActive(true);
     }
 }
 
 void Level034Controller::treeToStartRot() {
-    SceneObject* trunk = need(tree, "tree");
+    SceneObject* trunk = tree.get();
     if (!trunk) return;
     tweenRotation(*trunk, {0, 0, 0}, 0.1f);
-    invoke("enableTreeAnimation", 0.1f);
+    invoke(&Level034Controller::enableTreeAnimation, 0.1f);
 }
 
 void Level034Controller::enableTreeAnimation() {
-    SceneObject* branch = need(treePart, "treePart");
+    SceneObject* branch = treePart.get();
     if (!branch) return;
     if (auto* animator = branch->get<Animator>()) animator->setEnabled(true);
 }
@@ -122,19 +115,19 @@ void Level034Controller::openDoor() {
 }
 
 void Level034Controller::describe(TypeBuilder<Level034Controller>& t) {
-    t.field("topor", &Level034Controller::topor)
-        .field("treePart", &Level034Controller::treePart)
-        .field("blades", &Level034Controller::blades)
-        .field("woodCollider1", &Level034Controller::woodCollider1)
-        .field("woodCollider2", &Level034Controller::woodCollider2)
-        .field("woodCollider3", &Level034Controller::woodCollider3)
-        .field("woodCollider4", &Level034Controller::woodCollider4)
-        .field("wood1", &Level034Controller::wood1)
-        .field("wood2", &Level034Controller::wood2)
-        .field("tree", &Level034Controller::tree)
-        .field("doorlock", &Level034Controller::doorlock)
-        .field("treeCollider", &Level034Controller::treeCollider)
-        .field("skripAudio", &Level034Controller::skripAudio);
+    t.field("topor", &Level034Controller::topor).required()
+        .field("treePart", &Level034Controller::treePart).required()
+        .field("blades", &Level034Controller::blades).required()
+        .field("woodCollider1", &Level034Controller::woodCollider1).required()
+        .field("woodCollider2", &Level034Controller::woodCollider2).required()
+        .field("woodCollider3", &Level034Controller::woodCollider3).required()
+        .field("woodCollider4", &Level034Controller::woodCollider4).required()
+        .field("wood1", &Level034Controller::wood1).required()
+        .field("wood2", &Level034Controller::wood2).required()
+        .field("tree", &Level034Controller::tree).required()
+        .field("doorlock", &Level034Controller::doorlock).required()
+        .field("treeCollider", &Level034Controller::treeCollider).required()
+        .field("skripAudio", &Level034Controller::skripAudio).required();
     t.method("nailPullerToShurup", &Level034Controller::nailPullerToShurup)
         .method("toporToWood", &Level034Controller::toporToWood)
         .method("treeToStartRot", &Level034Controller::treeToStartRot)

@@ -41,7 +41,6 @@ public:
 
 private:
     /// The object behind `ref`, or nullptr after logging which field the scene left empty.
-    SceneObject* need(ObjectRef& ref, const char* field);
     /// Deactivates support `index` (1-4) and lets its board fall once its partner is gone too.
     void releaseSupport(int index);
     /// Makes the body of `board` dynamic or kinematic.

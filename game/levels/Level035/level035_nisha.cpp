@@ -17,17 +17,14 @@ void Level035Nisha::OnTouchDown(Vec2) {
 void Level035Nisha::OnTouchDrag(Vec2) {
     isDragged = true;
     SceneObject* creak = skripAudio.get();
-    if (!creak) {
-        logLine("Level035Nisha: skripAudio is not set");
-        return;
-    }
+    if (!creak) return;
     auto* source = creak->get<AudioSource>();
     if (!source || !source->isPlaying()) playSoundOf(creak);
 }
 
 void Level035Nisha::OnTouchUp(Vec2) {
     if (!isDragged) playSoundOf(&object());
-    invoke("nishaToStartPos", 0.3f);
+    invoke(&Level035Nisha::nishaToStartPos, 0.3f);
     isDragged = false;
 }
 
@@ -54,23 +51,13 @@ void Level035Nisha::setKeyPickUp(SceneObject* other, bool on) {
 }
 
 void Level035Nisha::openDoor() {
-    // A missing reference stops the opening at the step that needs it.
-    if (!doorlock) {
-        logLine("Level035Nisha: doorlock is not set");
-        return;
-    }
-    if (!toolboxAudio) {
-        doorlock.get()->setActive(false);
-        logLine("Level035Nisha: toolboxAudio is not set");
-        return;
-    }
     level::openDoor(*this, doorlock.get(), toolboxAudio.get());
 }
 
 void Level035Nisha::describe(TypeBuilder<Level035Nisha>& t) {
-    t.field("skripAudio", &Level035Nisha::skripAudio)
-        .field("doorlock", &Level035Nisha::doorlock)
-        .field("toolboxAudio", &Level035Nisha::toolboxAudio);
+    t.field("skripAudio", &Level035Nisha::skripAudio).required()
+        .field("doorlock", &Level035Nisha::doorlock).required()
+        .field("toolboxAudio", &Level035Nisha::toolboxAudio).required();
     t.method("nishaToStartPos", &Level035Nisha::nishaToStartPos).method("openDoor", &Level035Nisha::openDoor);
     t.message("OnTouchDown", &Level035Nisha::OnTouchDown)
         .message("OnTouchDrag", &Level035Nisha::OnTouchDrag)

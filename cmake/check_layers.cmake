@@ -1,0 +1,15 @@
+# Only the engine talks to SDL and Box2D: a file under game/ that includes them stops the build.
+#   cmake -DSOURCE_DIR=... -P check_layers.cmake
+file(GLOB_RECURSE game_files ${SOURCE_DIR}/game/*.h ${SOURCE_DIR}/game/*.cpp)
+set(offenders "")
+foreach(f ${game_files})
+  file(STRINGS ${f} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|SDL2/|box2d/)")
+  if(hits)
+    file(RELATIVE_PATH rel ${SOURCE_DIR} ${f})
+    list(APPEND offenders "${rel}: ${hits}")
+  endif()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n  " text)
+  message(FATAL_ERROR "game code includes SDL or Box2D, which only engine/ may use:\n  ${text}")
+endif()
