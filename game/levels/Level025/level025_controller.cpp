@@ -78,10 +78,9 @@ void Level025Controller::describe(TypeBuilder<Level025Controller>& t) {
     t.field("garbage3", &Level025Controller::garbage3).required();
     t.field("luk", &Level025Controller::luk).required();
     t.field("clickAudio", &Level025Controller::clickAudio).required();
-    // State the other components of the room read (and playscripts check); never set by scenes.
-    t.field("garbageInTrumCount", &Level025Controller::garbageInTrumCount)
-        .field("isNoBlood", &Level025Controller::isNoBlood)
-        .field("isLukToPos", &Level025Controller::isLukToPos);
+    t.state("garbageInTrumCount", &Level025Controller::garbageInTrumCount)
+        .state("isNoBlood", &Level025Controller::isNoBlood)
+        .state("isLukToPos", &Level025Controller::isLukToPos);
     t.method("enableToporRenderer", &Level025Controller::enableToporRenderer)
         .method("toporToBox", &Level025Controller::toporToBox)
         .method("lukToBottom", &Level025Controller::lukToBottom)

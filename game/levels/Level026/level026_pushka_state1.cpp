@@ -144,8 +144,7 @@ void Level026Pushka_state1::describe(TypeBuilder<Level026Pushka_state1>& t) {
     t.field("zalpAudio", &Level026Pushka_state1::zalpAudio).required();
     t.field("movingAudio", &Level026Pushka_state1::movingAudio).required();
     t.field("wall", &Level026Pushka_state1::wall).required();
-    // Read by playscripts; never set by scenes.
-    t.field("isPushkaFire", &Level026Pushka_state1::isPushkaFire);
+    t.state("isPushkaFire", &Level026Pushka_state1::isPushkaFire);
     t.method("isPushkaToStartPos", &Level026Pushka_state1::isPushkaToStartPos)
         .method("showBariel", &Level026Pushka_state1::showBariel)
         .method("porohToPushka", &Level026Pushka_state1::porohToPushka)

@@ -11,8 +11,7 @@ void Level029Collider::OnTriggerExit(SceneObject* other) {
 }
 
 void Level029Collider::describe(TypeBuilder<Level029Collider>& t) {
-    // Read by the controller and by playscripts; the scene never sets it.
-    t.field("isCollision", &Level029Collider::isCollision);
+    t.state("isCollision", &Level029Collider::isCollision);
     t.message("OnTriggerEnter", &Level029Collider::OnTriggerEnter)
         .message("OnTriggerExit", &Level029Collider::OnTriggerExit);
 }
