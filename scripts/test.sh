@@ -19,7 +19,7 @@ phase() {
   [ -n "$current" ] && times+="$(printf '  %5d s  %s' $((SECONDS - last)) "$current")"$'\n'
   current=$1
   last=$SECONDS
-  [ -n "$1" ] && echo "== $1"
+  if [ -n "$1" ]; then echo "== $1"; fi
 }
 report_times() {
   phase ""
