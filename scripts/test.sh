@@ -38,6 +38,29 @@ if [ -x build/ci/keyhole ]; then
 fi
 [ "$quick" = 1 ] && exit 0
 
+phase "install into a staging folder and run the installed copy on its own"
+stage=$(mktemp -d)
+DESTDIR="$stage" cmake --install build/ci --prefix /usr >/dev/null
+desktop-file-validate "$stage/usr/share/applications/keyhole.desktop"
+appstreamcli validate --no-net "$stage/usr/share/metainfo/org.keyhole.Keyhole.metainfo.xml" >/dev/null
+installed="$stage/usr/bin/keyhole"
+script=$(ls "$stage"/usr/share/keyhole/levels/Level*/Level[0-9][0-9][0-9].play | head -n 1)
+checks="cd / && '$installed' --version && '$installed' --validate && '$installed' --play '$script' >/dev/null"
+if unshare -m true 2>/dev/null; then
+  # The source and build trees hidden behind an empty folder: the copy finds everything beside itself.
+  env -u KH_DATA_DIR unshare -m bash -c "mount -t tmpfs tmpfs '$PWD' && $checks"
+else
+  env -u KH_DATA_DIR bash -c "$checks"
+fi
+rm -rf "$stage"
+
+phase "Debian package"
+(cd build/ci && cpack -G DEB >/dev/null)
+deb=$(ls build/ci/keyhole_*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "$(basename "$deb"): Depends: $depends"
+if grep -q -- '-dev' <<<"$depends"; then echo "the package depends on a -dev package"; exit 1; fi
+
 phase "build with AddressSanitizer + UndefinedBehaviorSanitizer"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKH_WERROR=ON -DKH_SANITIZE=address,undefined \
       -DKH_BENCH=OFF >/dev/null
