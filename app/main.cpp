@@ -20,6 +20,10 @@
 namespace kh {
 namespace {
 
+#ifndef KH_VERSION
+#define KH_VERSION "unknown"
+#endif
+
 constexpr int kDone = 0;
 constexpr int kFailed = 1;
 constexpr int kBadInput = 2;
@@ -128,6 +132,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::cout << usageText();
+        return kDone;
+    }
+    if (options->version) {
+        std::cout << "keyhole " << KH_VERSION << "\n";
         return kDone;
     }
     if (options->validate) return validate();
