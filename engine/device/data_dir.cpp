@@ -14,7 +14,11 @@ fs::path besideProgram(const fs::path& executableDir, const char* what) {
     std::error_code error;
     for (const fs::path& candidate : {executableDir / ".." / "share" / "keyhole" / what,
                                       executableDir / "share" / "keyhole" / what})
-        if (fs::is_directory(candidate, error)) return candidate.lexically_normal();
+        if (fs::is_directory(candidate, error)) {
+            // A build tree's links lead to the sources: name files by where they really are.
+            fs::path real = fs::canonical(candidate, error);
+            return error ? candidate.lexically_normal() : real;
+        }
     return {};
 }
 }  // namespace
