@@ -223,6 +223,12 @@ void keepCopyAside(const fs::path& file, const ReadResult& read) {
 
 PrefStore PrefStore::inMemory() { return PrefStore(); }
 
+std::map<std::string, int, std::less<>> PrefStore::readText(std::string_view text, std::vector<std::string>& dropped) {
+    ReadResult read = parse(text);
+    dropped = std::move(read.dropped);
+    return std::move(read.values);
+}
+
 std::optional<std::filesystem::path> PrefStore::defaultFile() {
     // Relative values are to be ignored by the XDG rules: they would depend on the working folder.
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
