@@ -21,7 +21,8 @@ void Level039Stone::OnTouchDrag(Vec2) {
 }
 
 void Level039Stone::describe(TypeBuilder<Level039Stone>& t) {
-    t.field("click", &Level039Stone::click).required().field("isEnabled", &Level039Stone::isEnabled);
+    t.field("click", &Level039Stone::click).required();
+    t.state("isEnabled", &Level039Stone::isEnabled);
     t.message("OnTouchDown", &Level039Stone::OnTouchDown).message("OnTouchDrag", &Level039Stone::OnTouchDrag);
 }
 

@@ -77,9 +77,9 @@ void Level040Tree::breakDoor(SceneObject& boards) {
 void Level040Tree::describe(TypeBuilder<Level040Tree>& t) {
     t.field("chain", &Level040Tree::chain).required()
         .field("door", &Level040Tree::door).required()
-        .field("smoke", &Level040Tree::smoke).required()
-        .field("isEnabled", &Level040Tree::isEnabled);
-    t.state("count", &Level040Tree::count).state("isDragged", &Level040Tree::isDragged);
+        .field("smoke", &Level040Tree::smoke).required();
+    t.state("isEnabled", &Level040Tree::isEnabled)
+        .state("count", &Level040Tree::count).state("isDragged", &Level040Tree::isDragged);
     t.method("playDoorAudio", &Level040Tree::playDoorAudio)
         .method("rotateDoor", &Level040Tree::rotateDoor)
         .method("doorToStartPos", &Level040Tree::doorToStartPos);
