@@ -31,6 +31,33 @@ CameraView defaultView(Game& game) {
     return CameraView::fit({0, 0}, Camera::kDefaultOrthographicSize, Camera::kDefaultAspect, targetSizeOf(game));
 }
 
+// The enabled cameras of a game, kept as they are enabled and disabled, so a screen pick or a
+// drawing pass never searches every component for them.
+struct EnabledCameras {
+    std::vector<ComponentHandle> handles;  // in the order they were enabled
+};
+
+EnabledCameras& enabledOf(Game& game) {
+    if (!game.service<EnabledCameras>()) game.provide(std::make_shared<EnabledCameras>());
+    return *game.service<EnabledCameras>();
+}
+
+// The live ones, in scene order (a camera's object index stands for it), as the old search gave.
+std::vector<Camera*> enabledCameras(Game& game) {
+    std::vector<Camera*> cameras;
+    auto& handles = enabledOf(game).handles;
+    for (auto it = handles.begin(); it != handles.end();) {
+        auto* c = dynamic_cast<Camera*>(game.resolve(*it));
+        if (!c || c->destroyed()) {
+            it = handles.erase(it);
+            continue;
+        }
+        if (c->isActiveAndEnabled()) cameras.push_back(c);
+        ++it;
+    }
+    return cameras;
+}
+
 }  // namespace
 
 void Camera::describe(TypeBuilder<Camera>& t) {
@@ -45,16 +72,14 @@ void Camera::describe(TypeBuilder<Camera>& t) {
 
 std::vector<Camera*> Camera::byDepth(Game& game) {
     std::vector<Camera*> cameras;
-    for (Camera* c : game.findComponents<Camera>())
-        if (c->isActiveAndEnabled()) cameras.push_back(c);
+    for (Camera* c : enabledCameras(game)) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
 
 Camera* Camera::main(Game& game) {
     Camera* fallback = nullptr;
-    for (Camera* c : game.findComponents<Camera>()) {
-        if (!c->isActiveAndEnabled()) continue;
+    for (Camera* c : enabledCameras(game)) {
         if (c->isMain) return c;
         if (!fallback && c->cullingLayers.contains(0)) fallback = c;
     }
@@ -80,6 +105,8 @@ Vec2 Camera::worldToScreen(Vec3 world) const { return toScreen(view(), world); }
 Vec3 Camera::screenToWorld(Vec2 screen) const { return toWorld(view(), screen); }
 
 void Camera::onEnable() {
+    auto& handles = enabledOf(game()).handles;
+    if (std::find(handles.begin(), handles.end(), handle()) == handles.end()) handles.push_back(handle());
     if (main(game()) != this) return;
     // The mapping looks the main camera up on every call, so it follows camera changes and
     // falls back to the default view when the scene has none.
@@ -94,6 +121,11 @@ void Camera::onEnable() {
         return toWorld(cam ? cam->view() : defaultView(*g), screen);
     };
     g->provide<ScreenMapping>(std::move(mapping));
+}
+
+void Camera::onDisable() {
+    auto& handles = enabledOf(game()).handles;
+    handles.erase(std::remove(handles.begin(), handles.end(), handle()), handles.end());
 }
 
 KH_COMPONENT(Camera)

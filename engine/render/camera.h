@@ -53,6 +53,7 @@ public:
 
 protected:
     void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace kh
