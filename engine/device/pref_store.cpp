@@ -206,22 +206,28 @@ fs::path asideName(const fs::path& file) {
 // rewrites it with what could be read.
 void keepCopyAside(const fs::path& file, const ReadResult& read) {
     const std::string name = file.string();
-    for (const auto& line : read.dropped) logLine("Preferences: " + name + ": dropped " + line);
+    for (const auto& line : read.dropped) logWarning("Preferences: " + name + ": dropped " + line);
     const fs::path aside = asideName(file);
     int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     bool kept = fd >= 0 && writeAll(fd, read.text) && ::fsync(fd) == 0;
     if (fd >= 0) kept = ::close(fd) == 0 && kept;
     if (kept) {
         syncDirectory(directoryOf(file));
-        logLine("Preferences: kept a copy of " + name + " as " + aside.string() + "; the rest was read");
+        logWarning("Preferences: kept a copy of " + name + " as " + aside.string() + "; the rest was read");
     } else {
-        logLine("Preferences: could not keep a copy of " + name + " as " + aside.string() + "; the rest was read");
+        logWarning("Preferences: could not keep a copy of " + name + " as " + aside.string() + "; the rest was read");
     }
 }
 
 }  // namespace
 
 PrefStore PrefStore::inMemory() { return PrefStore(); }
+
+std::map<std::string, int, std::less<>> PrefStore::readText(std::string_view text, std::vector<std::string>& dropped) {
+    ReadResult read = parse(text);
+    dropped = std::move(read.dropped);
+    return std::move(read.values);
+}
 
 std::optional<std::filesystem::path> PrefStore::defaultFile() {
     // Relative values are to be ignored by the XDG rules: they would depend on the working folder.
@@ -234,7 +240,7 @@ std::optional<std::filesystem::path> PrefStore::defaultFile() {
 
 PrefStore PrefStore::openDefault() {
     if (auto file = defaultFile()) return open(*file);
-    logLine("Preferences: no data folder (neither XDG_DATA_HOME nor HOME is set); "
+    logWarning("Preferences: no data folder (neither XDG_DATA_HOME nor HOME is set); "
             "preferences are kept in memory for this run");
     return inMemory();
 }
@@ -247,7 +253,7 @@ PrefStore PrefStore::open(const std::filesystem::path& file) {
 
     int error = 0;
     if (!makeDirectories(dir, error)) {
-        logLine("Preferences: cannot create the folder " + dir.string() + " (" + errnoText(error) +
+        logWarning("Preferences: cannot create the folder " + dir.string() + " (" + errnoText(error) +
                 "); preferences are kept in memory for this run");
         return store;
     }
@@ -261,10 +267,10 @@ PrefStore PrefStore::open(const std::filesystem::path& file) {
         ReadResult read = readFile(file);
         if (read.state == FileState::Good) store.values_ = std::move(read.values);
         if (fd >= 0 && why == EWOULDBLOCK)
-            logLine("Preferences: " + name + " is in use by another keyhole; "
+            logWarning("Preferences: " + name + " is in use by another keyhole; "
                     "changes are kept in memory for this run");
         else
-            logLine("Preferences: cannot lock " + lockFile.string() + " (" + errnoText(why) +
+            logWarning("Preferences: cannot lock " + lockFile.string() + " (" + errnoText(why) +
                     "); preferences are kept in memory for this run");
         return store;
     }
@@ -279,7 +285,7 @@ PrefStore PrefStore::open(const std::filesystem::path& file) {
         break;
     case FileState::Unreadable:
         ::close(fd);
-        logLine("Preferences: cannot read " + name + " (" + read.problem +
+        logWarning("Preferences: cannot read " + name + " (" + read.problem +
                 "); preferences are kept in memory for this run");
         return store;
     case FileState::Damaged: {
@@ -288,13 +294,13 @@ PrefStore PrefStore::open(const std::filesystem::path& file) {
         if (::rename(file.c_str(), aside.c_str()) != 0) {
             const int why = errno;
             ::close(fd);
-            logLine("Preferences: " + name + " is damaged (" + read.problem +
+            logWarning("Preferences: " + name + " is damaged (" + read.problem +
                     ") and cannot be moved aside (" + errnoText(why) +
                     "); starting from defaults, kept in memory for this run");
             return store;
         }
         syncDirectory(dir);
-        logLine("Preferences: " + name + " is damaged (" + read.problem + "); moved it to " +
+        logWarning("Preferences: " + name + " is damaged (" + read.problem + "); moved it to " +
                 aside.string() + " and started from defaults");
         break;
     }
@@ -357,7 +363,7 @@ std::string printableKey(std::string_view key) {
 
 void PrefStore::setInt(std::string_view key, int value) {
     if (!isValidKey(key)) {
-        logLine("Preferences: refused the key \"" + printableKey(key) + "\" (empty, '=', '#' first "
+        logWarning("Preferences: refused the key \"" + printableKey(key) + "\" (empty, '=', '#' first "
                 "or a control character)");
         return;
     }
@@ -419,7 +425,7 @@ void PrefStore::save() {
     }
     ::unlink(temporary.c_str());
     if (!saveFailing_)
-        logLine("Preferences: could not save " + file_.string() + " (" + failure +
+        logWarning("Preferences: could not save " + file_.string() + " (" + failure +
                 "); the change is kept in memory");
     saveFailing_ = true;
 }
