@@ -269,6 +269,7 @@ void PhysicsSystem::adoptExisting(Game& game) {
 void PhysicsSystem::beginFrame(Game& game) {
     game_ = &game;
     quietTeardown_ = false;
+    pickedThisFrame_ = false;
 }
 
 void PhysicsSystem::physicsStep(Game& game, float dt) {
@@ -383,7 +384,12 @@ void PhysicsSystem::endPairsOf(Game& game, SceneObject& dying) {
 
 SceneObject* PhysicsSystem::hitAt(Game& game, Vec2 worldPoint, std::optional<Vec2> interfacePoint) {
     adoptExisting(game);
-    for (auto& [key, owner] : owners_) refreshColliders(owner);
+    // Fields written directly since the last look take effect once a frame, not on every pick
+    // (the setters tell the world at once); moves are pushed on every pick.
+    if (!pickedThisFrame_) {
+        for (auto& [key, owner] : owners_) refreshColliders(owner);
+        pickedThisFrame_ = true;
+    }
     pushMovedPoses(game);  // a tap in the frame of a move must find the new place
 
     auto first = [&](Vec2 point, auto accept) -> SceneObject* {

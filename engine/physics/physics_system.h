@@ -103,6 +103,7 @@ private:
     std::set<OpenPair> openPairs_;
     bool adopted_ = false;        // components that existed before the system was added are known
     bool quietTeardown_ = false;  // a scene is being unloaded: no exit notices
+    bool pickedThisFrame_ = false;  // the colliders were brought up to date for a pick this frame
 };
 
 }  // namespace kh
