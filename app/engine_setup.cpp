@@ -25,18 +25,9 @@
 #include "game/shell/extra_manager.h"
 #include "game/shell/scenes_manager.h"
 
-#ifndef KH_SOURCE_DIR
-#define KH_SOURCE_DIR "."
-#endif
-
 namespace kh {
 
-ContentPaths EngineSetup::contentPaths() {
-    std::filesystem::path data = findDataDir(std::getenv("KH_DATA_DIR"), executableDir(),
-                                             std::filesystem::path(KH_SOURCE_DIR));
-    if (data.empty()) data = std::filesystem::path(KH_SOURCE_DIR) / "data";
-    return ContentPaths{data, std::filesystem::path(KH_SOURCE_DIR) / "game" / "levels"};
-}
+ContentPaths EngineSetup::contentPaths() { return ContentPaths{dataDir(), levelsDir()}; }
 
 EngineSetup::EngineSetup(const Options& options, bool headless)
     : EngineSetup(options, headless, contentPaths()) {}

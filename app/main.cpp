@@ -1,24 +1,30 @@
 // The `keyhole` program: the window, or a headless run of playscripts, the monkey or frames.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/engine_setup.h"
+#include "app/level_folders.h"
 #include "app/options.h"
+#include "app/play_checks.h"
 #include "app/playscript_file.h"
 #include "app/window_run.h"
-#include "app/level_folders.h"
-#include "app/play_checks.h"
+#include "engine/audio/sound_library.h"
 #include "engine/backend/headless/monkey.h"
 #include "engine/backend/headless/playscript.h"
-#include "engine/audio/sound_library.h"
 #include "engine/core/game.h"
 #include "engine/device/text_resources.h"
+#include "game/ads/ad_unit_ids.h"
 #include "game/ui/hint_texts.h"
 
 namespace kh {
 namespace {
+
+#ifndef KH_VERSION
+#define KH_VERSION "unknown"
+#endif
 
 constexpr int kDone = 0;
 constexpr int kFailed = 1;
@@ -42,6 +48,16 @@ int validate() {
     for (auto& f : TextResources(library.paths().dataDir / "text").validateAll()) faults.push_back(f);
     for (auto& f : HintTexts::validate(library.paths().dataDir / "text")) faults.push_back(f);
     for (auto& f : checkLevelFolders(library.paths())) faults.push_back(f);
+    // The advert settings, as the game reads them at start (the environment left out).
+    std::vector<std::string> adFaults;
+    AdUnitIds::load((library.paths().dataDir / "ads.json").string(),
+                    [](const std::string&) { return std::optional<std::string>(); }, adFaults);
+    for (auto& f : adFaults) faults.push_back(f);
+    // A fault found by two checks is told once.
+    std::vector<std::string> unique;
+    for (auto& f : faults)
+        if (std::find(unique.begin(), unique.end(), f) == unique.end()) unique.push_back(f);
+    faults = std::move(unique);
     for (const auto& f : faults) std::cerr << f << "\n";
     if (!faults.empty()) {
         std::cerr << "validate: " << faults.size() << " fault(s)\n";
@@ -128,6 +144,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::cout << usageText();
+        return kDone;
+    }
+    if (options->version) {
+        std::cout << "keyhole " << KH_VERSION << "\n";
         return kDone;
     }
     if (options->validate) return validate();

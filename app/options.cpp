@@ -21,6 +21,7 @@ std::string usageText() {
            "  --input touch|mouse          read fingers or the mouse (default mouse)\n"
            "  --seed N                     random seed (headless runs use 1; the window takes the clock)\n"
            "  --validate                   load every scene and resource, report every fault\n"
+           "  --version                    the version of the game\n"
            "  --help                       this text\n"
            "exit status: 0 done, 1 a playscript expectation failed, 2 bad arguments or bad data\n";
 }
@@ -38,6 +39,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         };
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--scene") {
             auto v = value("a scene name");
             if (!v) return std::nullopt;

@@ -22,6 +22,7 @@ struct Options {
     bool validate = false;                   // --validate
     bool touchInput = false;                 // --input touch
     bool help = false;                       // --help
+    bool version = false;                    // --version
     std::optional<uint64_t> seed;            // --seed N
 
     static constexpr const char* kMainMenu = "MainMenu";

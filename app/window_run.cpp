@@ -1,13 +1,13 @@
 #include "app/window_run.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "app/engine_setup.h"
+#include "app/log_file.h"
 #include "app/playscript_file.h"
 #include "engine/backend/headless/playscript.h"
 #include "engine/backend/sdl/window_runner.h"
@@ -18,13 +18,13 @@
 namespace kh {
 
 namespace {
-// The window build logs to standard error and to keyhole.log beside the preference file.
-std::shared_ptr<std::ofstream> openLogFile() {
+// The window build logs every line to keyhole.log beside the preference file, and warnings and
+// errors to standard error too (the informational lines would drown them there).
+std::shared_ptr<LogFile> openLogFile() {
     auto prefsFile = PrefStore::defaultFile();
     if (!prefsFile) return nullptr;
-    auto file = std::make_shared<std::ofstream>(prefsFile->parent_path() / "keyhole.log", std::ios::app);
-    if (!*file) return nullptr;
-    return file;
+    auto file = std::make_shared<LogFile>(prefsFile->parent_path() / "keyhole.log");
+    return file->isOpen() ? file : nullptr;
 }
 }  // namespace
 
@@ -35,10 +35,10 @@ int runWindow(const Options& options) {
     setup.installAdverts();
     Game& game = setup.game();
     auto logFile = openLogFile();
-    game.log().addSink([logFile](std::string_view line) {
-        std::cerr << line << '\n';
-        if (logFile) *logFile << line << '\n' << std::flush;
-    });
+    game.log().addSink(Log::SeveritySink([logFile](std::string_view line, Severity severity) {
+        if (severity != Severity::Info) std::cerr << line << '\n';
+        if (logFile) logFile->write(line);
+    }));
     const std::string scene = options.startScene();
     if (!game.sceneExists(scene) || !game.loadSceneNow(scene)) {
         std::cerr << "keyhole: scene \"" << scene << "\" could not be loaded\n";

@@ -16,3 +16,10 @@ if(KH_SANITIZE)
   endif()
 endif()
 
+
+if(KH_FUZZ)
+  # The fuzz build instruments everything it links for coverage and the sanitizers, so the fuzzers
+  # see inside the parser and the scene builder; the fuzzer's own main comes with each target.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,5 +1,7 @@
 #include "engine/anim/animator.h"
 
+#include <set>
+
 namespace kh {
 
 // ---------------------------------------------------------------- scene data
@@ -196,5 +198,25 @@ void Animator::onDisable() {
 }
 
 KH_COMPONENT(Animator)
+
+std::vector<std::string> Animator::dataFaults() const {
+    std::vector<std::string> faults;
+    std::set<std::string> clipNames, stateNames;
+    for (const auto& c : clips)
+        if (!clipNames.insert(c.name).second) faults.push_back("two clips are named \"" + c.name + "\"");
+    for (const auto& st : states)
+        if (!stateNames.insert(st.name).second) faults.push_back("two states are named \"" + st.name + "\"");
+    for (const auto& st : states)
+        if (!st.clip.empty() && !clipNames.count(st.clip))
+            faults.push_back("state \"" + st.name + "\" plays clip \"" + st.clip + "\", which is not among the clips");
+    if (!defaultState.empty() && !stateNames.count(defaultState))
+        faults.push_back("the default state \"" + defaultState + "\" is not among the states");
+    for (const auto& t : transitions) {
+        if (!t.from.empty() && !stateNames.count(t.from))
+            faults.push_back("a transition leaves \"" + t.from + "\", which is not among the states");
+        if (!stateNames.count(t.to)) faults.push_back("a transition goes to \"" + t.to + "\", which is not among the states");
+    }
+    return faults;
+}
 
 }  // namespace kh

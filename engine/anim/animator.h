@@ -93,6 +93,8 @@ public:
     void addState(std::string name, std::string clipName = {});
     void addTransition(AnimatorTransition t) { transitions.push_back(std::move(t)); }
     const AnimationClip* clip(const std::string& name) const;
+    /// Unknown default state, clip or transition state, and names given twice, for the data check.
+    std::vector<std::string> dataFaults() const;
 
     void animate(float gameDt, float realDt) override;
 
@@ -105,6 +107,7 @@ public:
         t.method("setTrigger", &Animator::setTrigger)
             .method("resetTrigger", &Animator::resetTrigger)
             .method("play", &Animator::play);
+        t.check(&Animator::dataFaults);
     }
 
 protected:

@@ -151,6 +151,9 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 };
 
 // ---- lists -----------------------------------------------------------------------------
+/// The most elements one list field may hold (a polygon's points, an event list, ...).
+constexpr size_t kMaxListElements = 1024;
+
 // A list field: `items [ a b c ]` for single-token elements, or a block with one element a
 // statement (`points { - 0 1; - 1 0 }`, where the head "-" stands for "an element").
 template <class T>
@@ -189,6 +192,11 @@ struct FieldCodec<std::vector<T>> {
         } else if (!n.args.empty()) {
             ctx.error(n.line, std::string("expected a list [ ... ] or a block { ... } of ") +
                                   FieldCodec<T>::typeName());
+            return false;
+        }
+        if (elements.size() > kMaxListElements) {
+            ctx.error(n.line, "a list holds at most " + std::to_string(kMaxListElements) + " elements, not " +
+                                  std::to_string(elements.size()));
             return false;
         }
         out.clear();

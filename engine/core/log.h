@@ -15,17 +15,24 @@ enum class Severity { Info, Warning, Error };
 class Log {
 public:
     using Sink = std::function<void(std::string_view line)>;
+    /// A sink that also gets each line's severity (standard error shows only warnings and errors).
+    using SeveritySink = std::function<void(std::string_view line, Severity severity)>;
+    /// The history keeps the newest lines only; a long run does not grow without bound.
+    static constexpr size_t kMaxHistory = 100000;
 
     /// Writes one line (no trailing newline expected) to every sink and keeps it in the history.
     /// The text is written exactly as given whatever its severity.
     void write(std::string_view line, Severity severity = Severity::Info);
-    /// Adds a sink (standard output, a log file, a test recorder).
+    /// Adds a sink (standard output, a log file, a test recorder). It is handed the lines written
+    /// before it came first, so nothing said during start-up is lost to an output attached later.
     void addSink(Sink sink);
+    void addSink(SeveritySink sink);
     void clearSinks();
-    /// Every line written since the start (or the last clearHistory).
+    /// The lines written since the start (or the last clearHistory), the newest kMaxHistory at most.
     const std::vector<std::string>& history() const { return history_; }
     void clearHistory() {
         history_.clear();
+        severities_.clear();
         errors_.clear();
     }
     /// The error lines since the start (or the last clearHistory), in order.
@@ -33,8 +40,9 @@ public:
     bool contains(std::string_view text) const;
 
 private:
-    std::vector<Sink> sinks_;
+    std::vector<SeveritySink> sinks_;
     std::vector<std::string> history_;
+    std::vector<Severity> severities_;  // of each history line
     std::vector<std::string> errors_;
 };
 

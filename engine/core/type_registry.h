@@ -70,6 +70,9 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    /// What is wrong with a component's scene data as a whole (an animator's unknown state, a
+    /// flat polygon), checked once a scene is built; empty when all is well, or when not given.
+    std::function<std::vector<std::string>(const Component&)> dataFaults;
 
     const FieldInfo* field(std::string_view n) const;
     const MethodInfo* method(std::string_view n) const;
@@ -195,6 +198,14 @@ public:
         return *this;
     }
 
+    /// The check of a component's scene data as a whole (see TypeInfo::dataFaults).
+    template <class C>
+    TypeBuilder& check(std::vector<std::string> (C::*faults)() const) {
+        static_assert(std::is_base_of_v<C, T>);
+        info_.dataFaults = [faults](const Component& c) { return (static_cast<const T&>(c).*faults)(); };
+        return *this;
+    }
+
     /// Takes over every field and method a base class binds in its own describe(), so a derived
     /// class lists only what it adds (a method of the same name then overrides the base's).
     template <class Base>
@@ -205,6 +216,7 @@ public:
         Base::describe(builder);
         for (auto& f : base.fields) info_.fields.push_back(std::move(f));
         for (auto& m : base.methods) addMethod(std::move(m));
+        if (!info_.dataFaults) info_.dataFaults = std::move(base.dataFaults);
         return *this;
     }
 

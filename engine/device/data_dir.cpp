@@ -7,19 +7,34 @@ namespace kh {
 
 namespace fs = std::filesystem;
 
-fs::path findDataDir(const char* environment, const fs::path& executableDir,
-                     const std::optional<fs::path>& sourceDir) {
+namespace {
+// The installed place first, then a build tree's.
+fs::path besideProgram(const fs::path& executableDir, const char* what) {
+    if (executableDir.empty()) return {};
+    std::error_code error;
+    for (const fs::path& candidate : {executableDir / ".." / "share" / "keyhole" / what,
+                                      executableDir / "share" / "keyhole" / what})
+        if (fs::is_directory(candidate, error)) {
+            // A build tree's links lead to the sources: name files by where they really are.
+            fs::path real = fs::canonical(candidate, error);
+            return error ? candidate.lexically_normal() : real;
+        }
+    return {};
+}
+}  // namespace
+
+fs::path findDataDir(const char* environment, const fs::path& executableDir) {
     // An explicit choice is taken as given, so a wrong path shows up as missing files, not as
     // quietly running on some other data.
     if (environment && environment[0] != '\0') return fs::path(environment);
+    return besideProgram(executableDir, "data");
+}
+
+fs::path findLevelsDir(const fs::path& dataDir, const fs::path& executableDir) {
     std::error_code error;
-    if (!executableDir.empty()) {
-        for (const fs::path& candidate : {executableDir / ".." / "share" / "keyhole" / "data",
-                                          executableDir / ".." / "data"})
-            if (fs::is_directory(candidate, error)) return candidate.lexically_normal();
-    }
-    if (sourceDir && fs::is_directory(*sourceDir / "data", error)) return *sourceDir / "data";
-    return {};
+    if (!dataDir.empty() && fs::is_directory(dataDir / ".." / "levels", error))
+        return (dataDir / ".." / "levels").lexically_normal();
+    return besideProgram(executableDir, "levels");
 }
 
 fs::path executableDir() {
@@ -28,13 +43,8 @@ fs::path executableDir() {
     return error ? fs::path() : program.parent_path();
 }
 
-fs::path dataDir() {
-#ifdef KH_SOURCE_DIR
-    const std::optional<fs::path> sourceDir = fs::path(KH_SOURCE_DIR);
-#else
-    const std::optional<fs::path> sourceDir;
-#endif
-    return findDataDir(std::getenv("KH_DATA_DIR"), executableDir(), sourceDir);
-}
+fs::path dataDir() { return findDataDir(std::getenv("KH_DATA_DIR"), executableDir()); }
+
+fs::path levelsDir() { return findLevelsDir(dataDir(), executableDir()); }
 
 }  // namespace kh

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -82,44 +83,70 @@ enum class FileState { Missing, Unreadable, Damaged, Good };
 struct ReadResult {
     FileState state = FileState::Missing;
     std::map<std::string, int, std::less<>> values;
-    std::string problem;  // what is wrong, for Unreadable and Damaged
+    std::string problem;               // what is wrong, for Unreadable and Damaged
+    std::string text;                  // the file as read, for the copy kept aside
+    std::vector<std::string> dropped;  // "line N (why): text" for each line that could not be read
 };
 
-// Every line is blank, a '#' comment or key=integer; the text ends with a newline (a missing
-// last newline means the file was cut short).
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+std::string printableLine(std::string_view line) {
+    std::string out;
+    for (unsigned char c : line.substr(0, 80)) out += (c < 0x20 || c == 0x7f) ? '?' : char(c);
+    return line.size() > 80 ? out + "..." : out;
+}
+
+// Keeps every line it can read: "key=integer" with spaces around either side and Windows line
+// ends allowed, the last of a repeated key counting, a missing last newline forgiven. A line that
+// cannot be read (no '=', an unusable key, a value that is no integer or out of range) is dropped
+// and named, so one foreign line costs that line, never the player's whole progress.
 ReadResult parse(std::string_view text) {
     ReadResult result;
-    result.state = FileState::Damaged;
+    result.text = std::string(text);
     if (text.empty()) {
+        result.state = FileState::Damaged;
         result.problem = "the file is empty";
-        return result;
-    }
-    if (text.back() != '\n') {
-        result.problem = "the file is cut short (no newline at its end)";
         return result;
     }
     int lineNumber = 0;
     while (!text.empty()) {
         std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end + 1);
+        std::string_view raw = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++lineNumber;
+        std::string_view line = trimmed(raw);
         if (line.empty() || line.front() == '#') continue;
-        auto fail = [&](const std::string& why) {
-            result.problem = "line " + std::to_string(lineNumber) + ": " + why;
-            return result;
+        auto drop = [&](const char* why) {
+            result.dropped.push_back("line " + std::to_string(lineNumber) + " (" + why + "): " + printableLine(raw));
         };
         std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos) return fail("no '='");
-        std::string_view key = line.substr(0, equals);
-        std::string_view number = line.substr(equals + 1);
-        if (!PrefStore::isValidKey(key)) return fail("not a usable key");
+        if (equals == std::string_view::npos) {
+            drop("no '='");
+            continue;
+        }
+        std::string_view key = trimmed(line.substr(0, equals));
+        std::string_view number = trimmed(line.substr(equals + 1));
+        if (!PrefStore::isValidKey(key)) {
+            drop("not a usable key");
+            continue;
+        }
         int value = 0;
-        auto [rest, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-        if (number.empty() || error != std::errc() || rest != number.data() + number.size())
-            return fail("the value is not an integer");
-        if (!result.values.emplace(std::string(key), value).second)
-            return fail("the key appears twice");
+        const char* first = number.data();
+        if (!number.empty() && number.front() == '+') ++first;
+        auto [rest, error] = std::from_chars(first, number.data() + number.size(), value);
+        if (number.empty() || rest != number.data() + number.size() || error == std::errc::invalid_argument) {
+            drop("the value is not an integer");
+            continue;
+        }
+        if (error == std::errc::result_out_of_range) {
+            drop("the value is out of range");
+            continue;
+        }
+        result.values[std::string(key)] = value;  // a key written twice: the last one counts
     }
     result.state = FileState::Good;
     return result;
@@ -127,11 +154,19 @@ ReadResult parse(std::string_view text) {
 
 ReadResult readFile(const fs::path& file) {
     ReadResult result;
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a FIFO planted at the path cannot hang the start; only a regular file is read.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return result;  // a first run: defaults, nothing to report
         result.state = FileState::Unreadable;
         result.problem = errnoText(errno);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        result.state = FileState::Unreadable;
+        result.problem = "not a regular file";
         return result;
     }
     std::string text;
@@ -167,9 +202,32 @@ fs::path asideName(const fs::path& file) {
     return candidate;
 }
 
+// Some lines could not be read: the file as it was is kept beside it before the next save
+// rewrites it with what could be read.
+void keepCopyAside(const fs::path& file, const ReadResult& read) {
+    const std::string name = file.string();
+    for (const auto& line : read.dropped) logWarning("Preferences: " + name + ": dropped " + line);
+    const fs::path aside = asideName(file);
+    int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    bool kept = fd >= 0 && writeAll(fd, read.text) && ::fsync(fd) == 0;
+    if (fd >= 0) kept = ::close(fd) == 0 && kept;
+    if (kept) {
+        syncDirectory(directoryOf(file));
+        logWarning("Preferences: kept a copy of " + name + " as " + aside.string() + "; the rest was read");
+    } else {
+        logWarning("Preferences: could not keep a copy of " + name + " as " + aside.string() + "; the rest was read");
+    }
+}
+
 }  // namespace
 
 PrefStore PrefStore::inMemory() { return PrefStore(); }
+
+std::map<std::string, int, std::less<>> PrefStore::readText(std::string_view text, std::vector<std::string>& dropped) {
+    ReadResult read = parse(text);
+    dropped = std::move(read.dropped);
+    return std::move(read.values);
+}
 
 std::optional<std::filesystem::path> PrefStore::defaultFile() {
     // Relative values are to be ignored by the XDG rules: they would depend on the working folder.
@@ -182,7 +240,7 @@ std::optional<std::filesystem::path> PrefStore::defaultFile() {
 
 PrefStore PrefStore::openDefault() {
     if (auto file = defaultFile()) return open(*file);
-    logLine("Preferences: no data folder (neither XDG_DATA_HOME nor HOME is set); "
+    logWarning("Preferences: no data folder (neither XDG_DATA_HOME nor HOME is set); "
             "preferences are kept in memory for this run");
     return inMemory();
 }
@@ -195,7 +253,7 @@ PrefStore PrefStore::open(const std::filesystem::path& file) {
 
     int error = 0;
     if (!makeDirectories(dir, error)) {
-        logLine("Preferences: cannot create the folder " + dir.string() + " (" + errnoText(error) +
+        logWarning("Preferences: cannot create the folder " + dir.string() + " (" + errnoText(error) +
                 "); preferences are kept in memory for this run");
         return store;
     }
@@ -209,10 +267,10 @@ PrefStore PrefStore::open(const std::filesystem::path& file) {
         ReadResult read = readFile(file);
         if (read.state == FileState::Good) store.values_ = std::move(read.values);
         if (fd >= 0 && why == EWOULDBLOCK)
-            logLine("Preferences: " + name + " is in use by another keyhole; "
+            logWarning("Preferences: " + name + " is in use by another keyhole; "
                     "changes are kept in memory for this run");
         else
-            logLine("Preferences: cannot lock " + lockFile.string() + " (" + errnoText(why) +
+            logWarning("Preferences: cannot lock " + lockFile.string() + " (" + errnoText(why) +
                     "); preferences are kept in memory for this run");
         return store;
     }
@@ -223,10 +281,11 @@ PrefStore PrefStore::open(const std::filesystem::path& file) {
         break;
     case FileState::Good:
         store.values_ = std::move(read.values);
+        if (!read.dropped.empty()) keepCopyAside(file, read);
         break;
     case FileState::Unreadable:
         ::close(fd);
-        logLine("Preferences: cannot read " + name + " (" + read.problem +
+        logWarning("Preferences: cannot read " + name + " (" + read.problem +
                 "); preferences are kept in memory for this run");
         return store;
     case FileState::Damaged: {
@@ -235,13 +294,13 @@ PrefStore PrefStore::open(const std::filesystem::path& file) {
         if (::rename(file.c_str(), aside.c_str()) != 0) {
             const int why = errno;
             ::close(fd);
-            logLine("Preferences: " + name + " is damaged (" + read.problem +
+            logWarning("Preferences: " + name + " is damaged (" + read.problem +
                     ") and cannot be moved aside (" + errnoText(why) +
                     "); starting from defaults, kept in memory for this run");
             return store;
         }
         syncDirectory(dir);
-        logLine("Preferences: " + name + " is damaged (" + read.problem + "); moved it to " +
+        logWarning("Preferences: " + name + " is damaged (" + read.problem + "); moved it to " +
                 aside.string() + " and started from defaults");
         break;
     }
@@ -304,7 +363,7 @@ std::string printableKey(std::string_view key) {
 
 void PrefStore::setInt(std::string_view key, int value) {
     if (!isValidKey(key)) {
-        logLine("Preferences: refused the key \"" + printableKey(key) + "\" (empty, '=', '#' first "
+        logWarning("Preferences: refused the key \"" + printableKey(key) + "\" (empty, '=', '#' first "
                 "or a control character)");
         return;
     }
@@ -338,7 +397,15 @@ void PrefStore::save() {
     // We hold the lock, so one fixed temporary name cannot clash with another writer.
     const fs::path temporary = withSuffix(file_, ".tmp");
     std::string failure;
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A leftover (or a link planted there) is removed, never followed: the temporary file is
+    // always made anew, with the mode the player's file has.
+    ::unlink(temporary.c_str());
+    mode_t mode = 0600;
+    if (struct stat info {}; ::stat(file_.c_str(), &info) == 0 && S_ISREG(info.st_mode)) mode = info.st_mode & 07777;
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0 && ::fchmod(fd, mode) != 0) {
+        // The mode is a nicety; the data matters more.
+    }
     if (fd < 0) {
         failure = "cannot create " + temporary.string() + ": " + errnoText(errno);
     } else {
@@ -358,7 +425,7 @@ void PrefStore::save() {
     }
     ::unlink(temporary.c_str());
     if (!saveFailing_)
-        logLine("Preferences: could not save " + file_.string() + " (" + failure +
+        logWarning("Preferences: could not save " + file_.string() + " (" + failure +
                 "); the change is kept in memory");
     saveFailing_ = true;
 }

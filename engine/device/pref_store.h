@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kh {
 
@@ -51,6 +52,10 @@ public:
     bool persistent() const { return lockFd_ >= 0; }
     /// The file this store reads from (empty for inMemory()).
     std::filesystem::path file() const { return file_; }
+
+    /// The values a preference file's text holds, as open() reads them; each line that cannot be
+    /// read is described in `dropped`.
+    static std::map<std::string, int, std::less<>> readText(std::string_view text, std::vector<std::string>& dropped);
 
     /// Whether a key may be stored: non-empty, no '=', no control characters, not starting
     /// with '#' (that would read back as a comment line).

@@ -5,6 +5,7 @@ namespace kh {
 void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {
     describeBase(t);
     t.field("size", &BoxCollider::size);
+    t.check(&BoxCollider::dataFaults);
     t.method("setSize", &BoxCollider::setSize);
 }
 
@@ -17,6 +18,11 @@ ColliderDef BoxCollider::def() const {
 void BoxCollider::setSize(Vec2 s) {
     size = s;
     shapeChanged();
+}
+
+std::vector<std::string> BoxCollider::dataFaults() const {
+    if (size.x > 0 && size.y > 0) return {};
+    return {"a box collider needs a width and a height above 0 (it would never meet anything)"};
 }
 
 KH_COMPONENT(BoxCollider)

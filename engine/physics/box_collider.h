@@ -12,6 +12,9 @@ public:
     /// Resizes the box at run time; 0 x 0 makes it untouchable and meet nothing.
     void setSize(Vec2 s);
 
+    /// A box without width or height, or a negative size, for the data check.
+    std::vector<std::string> dataFaults() const;
+
     static void describe(TypeBuilder<BoxCollider>& t);
 };
 

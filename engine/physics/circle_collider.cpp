@@ -5,6 +5,7 @@ namespace kh {
 void CircleCollider::describe(TypeBuilder<CircleCollider>& t) {
     describeBase(t);
     t.field("radius", &CircleCollider::radius);
+    t.check(&CircleCollider::dataFaults);
     t.method("setRadius", &CircleCollider::setRadius);
 }
 
@@ -17,6 +18,11 @@ ColliderDef CircleCollider::def() const {
 void CircleCollider::setRadius(float r) {
     radius = r;
     shapeChanged();
+}
+
+std::vector<std::string> CircleCollider::dataFaults() const {
+    if (radius > 0) return {};
+    return {"a circle collider needs a radius above 0, not " + std::to_string(radius)};
 }
 
 KH_COMPONENT(CircleCollider)

@@ -12,6 +12,9 @@ public:
     /// Changes the radius at run time.
     void setRadius(float r);
 
+    /// A radius of 0 or below, for the data check.
+    std::vector<std::string> dataFaults() const;
+
     static void describe(TypeBuilder<CircleCollider>& t);
 };
 

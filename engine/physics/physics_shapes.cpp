@@ -90,6 +90,9 @@ PhysicsShapeSet physicsCircleShape(float radius, Vec2 offset, Vec2 scale) {
 
 PhysicsShapeSet physicsPolygonShapes(const std::vector<Vec2>& points, Vec2 offset, Vec2 scale) {
     PhysicsShapeSet set;
+    // Welding and ear clipping grow with the square and cube of the corners: a huge outline would
+    // stall the frame, so it makes no shape (scene data is told so by its check).
+    if (points.size() > kMaxPolygonPoints) return set;
     std::vector<b2Vec2> ring;
     for (Vec2 p : points) {
         const b2Vec2 v{(p.x + offset.x) * scale.x, (p.y + offset.y) * scale.y};

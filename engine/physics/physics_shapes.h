@@ -23,7 +23,11 @@ struct PhysicsShapeSet {
 PhysicsShapeSet physicsBoxShape(Vec2 size, Vec2 offset, Vec2 scale);
 /// A circle; its radius grows with the larger of the two scale axes.
 PhysicsShapeSet physicsCircleShape(float radius, Vec2 offset, Vec2 scale);
-/// A polygon outline (either winding, convex or not, not self-crossing) moved by `offset`, then scaled.
+/// The most corners a polygon outline may have; a larger one makes no shape.
+constexpr size_t kMaxPolygonPoints = 64;
+
+/// A polygon outline (either winding, convex or not, not self-crossing) moved by `offset`, then
+/// scaled; no shape for more than kMaxPolygonPoints corners.
 PhysicsShapeSet physicsPolygonShapes(const std::vector<Vec2>& points, Vec2 offset, Vec2 scale);
 
 /// True when two placed shapes share area or touch, without Box2D's polygon skin.

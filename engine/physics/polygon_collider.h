@@ -13,6 +13,10 @@ public:
     ColliderDef def() const override;
     /// Replaces the outline at run time.
     void setPoints(std::vector<Vec2> outline);
+    /// Fewer than three points, more than the physics takes (kMaxPolygonPoints), or no area,
+    /// for the data check.
+    std::vector<std::string> dataFaults() const;
+
 
     static void describe(TypeBuilder<PolygonCollider>& t);
 };

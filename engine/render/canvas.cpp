@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/core/log.h"
+#include "engine/device/data_dir.h"
 #include "engine/render/canvas_geometry.h"
 #include "engine/render/canvas_image_cache.h"
 #include "engine/render/glyph_cache.h"
@@ -34,10 +35,8 @@ Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 
-std::string defaultDataDir() {
-    const char* env = std::getenv("KH_DATA_DIR");
-    return env && *env ? env : "data";
-}
+// Pictures come from the data folder the program found, never from the working directory.
+std::string defaultDataDir() { return dataDir().string(); }
 
 // Whether numbers from scene data are sane enough to hand to SDL (NaN or huge values would
 // overflow its integer maths).

@@ -49,6 +49,8 @@ Vec2 Label::drawnSize() const {
 
 void Label::draw(Canvas& canvas, const CameraView& view) {
     const Pose2D p = pose();
+    // A text scaled to nothing (a folded-away letter) shows nothing, not a one-pixel speck.
+    if (p.scale.x == 0 || p.scale.y == 0) return;
     canvas.drawText(text, view.toCanvas(p.center), styleFor(view.pixelsPerUnit(), p));
 }
 

@@ -48,7 +48,7 @@ public:
         if (!objectPath_.empty()) where += " object \"" + objectPath_ + "\"";
         if (!component_.empty()) where += ", component " + component_;
         if (!field_.empty()) where += ", field \"" + field_ + "\"";
-        errors_.push_back(where + (where.back() == ':' ? " " : ": ") + message);
+        errors_.push_back(printableText(where + (where.back() == ':' ? " " : ": ") + message));
     }
 
     void resolveLater(int line, std::string path, std::function<void(ObjectId)> done) override {
@@ -180,7 +180,8 @@ private:
                 error(s.line, "no object \"" + name + "\" in the template to change");
                 return nullptr;
             }
-            o = game_.createObject(name, parent);
+            o = newObject(name, parent, s.line);
+            if (!o) return nullptr;
         }
         if (!parent && !existed) made.push_back(o);
         applyBody(o, s.children, merge && existed);
@@ -240,10 +241,10 @@ public:
                 if (!nameArg(root, 0, name) || root.args.size() != 1) {
                     error(root.line, "expected `object NAME { ... }`");
                 } else {
-                    o = game_.createObject(name, parent);
+                    o = newObject(name, parent, root.line);
                     holder = o;
                     scope_ = ObjectRef(o);
-                    applyBody(o, root.children, false);
+                    if (o) applyBody(o, root.children, false);
                 }
             } else {
                 o = buildInstance(root, parent);
@@ -259,10 +260,23 @@ public:
     }
 
 private:
+    // Every object of a load is made here, so a template that fans out cannot build without end.
+    SceneObject* newObject(const std::string& name, SceneObject* parent, int line) {
+        if (overBudget_) return nullptr;
+        if (++objectsBuilt_ > kMaxObjectsPerLoad) {
+            overBudget_ = true;
+            error(line, "this load would build more than " + std::to_string(kMaxObjectsPerLoad) +
+                            " objects (a template instanced too often?); nothing of it is built");
+            return nullptr;
+        }
+        return game_.createObject(name, parent);
+    }
+
     void applyBody(SceneObject* o, const std::vector<SceneNode>& body, bool merge) {
         std::string savedPath = objectPath_;
         objectPath_ = o->path();
         for (const auto& s : body) {
+            if (overBudget_) break;
             if (s.head == "object") {
                 buildObject(s, o, merge);
             } else if (s.head == "instance") {
@@ -334,8 +348,13 @@ private:
         if (!c) c = o->addComponent(*type);
         blocks_.push_back({c->handle(), file_, s.line, objectPath_, s.head});
         component_ = s.head;
+        std::map<std::string, int> fieldLines;  // a field set twice in one block is a slip: say so
         for (const auto& f : s.children) {
             field_ = f.head;
+            if (auto [at, fresh] = fieldLines.emplace(f.head, f.line); !fresh) {
+                error(f.line, "is set twice in this block (first on line " + std::to_string(at->second) + ")");
+                continue;
+            }
             if (f.head == "enabled") {
                 bool on = true;
                 if (FieldCodec<bool>::read(f, on, *this)) c->setEnabled(on);
@@ -361,20 +380,23 @@ private:
     }
 
 public:
-    /// Required fields left unset once the whole tree and its references exist, named at the
-    /// last block that set up the component (an instance's override counts).
-    std::vector<std::string> unsetRequiredFields() const {
+    /// Faults of the built components' data: required fields left unset once the whole tree and
+    /// its references exist, and each class's own check. Named at the last block that set up the
+    /// component (an instance's override counts).
+    std::vector<std::string> dataFaults() const {
         std::vector<std::string> out;
         std::map<ComponentHandle, const Block*> last;
         for (auto& b : blocks_) last[b.component] = &b;
         for (auto& [handle, b] : last) {
             Component* c = game_.resolve(handle);
             if (!c) continue;
+            const std::string where = b->file + ":" + std::to_string(b->line) + ": object \"" +
+                                      c->object().path() + "\", component " + b->className;
             for (auto& f : c->type().fields)
                 if (f.required && f.isSet && !f.isSet(*c))
-                    out.push_back(b->file + ":" + std::to_string(b->line) + ": object \"" + c->object().path() +
-                                  "\", component " + b->className + ", field \"" + f.name +
-                                  "\": a required reference is not set");
+                    out.push_back(where + ", field \"" + f.name + "\": a required reference is not set");
+            if (c->type().dataFaults)
+                for (auto& fault : c->type().dataFaults(*c)) out.push_back(where + ": " + fault);
         }
         return out;
     }
@@ -393,6 +415,8 @@ private:
     std::string file_, objectPath_, component_, field_;
     ObjectRef scope_;
     int templateDepth_ = 0;
+    size_t objectsBuilt_ = 0;
+    bool overBudget_ = false;
     std::vector<Fixup> fixups_;
     std::vector<std::string> errors_;
 };
@@ -402,8 +426,8 @@ private:
 namespace {
 // The scene still builds (the player can go on), but a playscript fails on the error and
 // `keyhole --validate` lists it as a fault.
-void reportUnsetRequired(Game& game, const SceneBuilder& builder) {
-    for (auto& e : builder.unsetRequiredFields()) game.log().write("Scene: " + e, Severity::Error);
+void reportDataFaults(Game& game, const SceneBuilder& builder) {
+    for (auto& e : builder.dataFaults()) game.log().write("Scene: " + e, Severity::Error);
 }
 }  // namespace
 
@@ -464,7 +488,7 @@ std::vector<std::string> SceneLibrary::build(Game& game, const std::vector<Scene
     builder.buildStatements(statements, file, parent, firstRoot);
     builder.resolveAll();
     auto errors = builder.errors();
-    if (errors.empty()) reportUnsetRequired(game, builder);
+    if (errors.empty()) reportDataFaults(game, builder);
     if (!errors.empty()) {
         for (auto* o : builder.made) game.destroy(o);
         if (firstRoot && *firstRoot && parent) game.destroy(*firstRoot);
@@ -496,7 +520,7 @@ SceneObject* SceneLibrary::instantiate(Game& game, const std::string& name, Scen
     SceneObject* o = builder.instantiateTemplate(name, parent, 0);
     builder.resolveAll();
     auto& errors = builder.errors();
-    if (errors.empty()) reportUnsetRequired(game, builder);
+    if (errors.empty()) reportDataFaults(game, builder);
     if (!errors.empty()) {
         for (auto& e : errors) game.log().write("Scene: " + e);
         if (o) game.destroy(o);

@@ -2,8 +2,25 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace kh {
+
+std::string printableText(std::string_view text) {
+    static const char* kHex = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += char(c);
+        }
+    }
+    return out;
+}
 
 namespace {
 
@@ -24,7 +41,7 @@ public:
 
 private:
     bool fail(const std::string& msg) {
-        if (error_.empty()) error_ = file_ + ":" + std::to_string(line_) + ": " + msg;
+        if (error_.empty()) error_ = file_ + ":" + std::to_string(line_) + ": " + printableText(msg);
         return false;
     }
 
@@ -100,6 +117,9 @@ private:
         if (*b == '+') ++b;
         auto [p, ec] = std::from_chars(b, e, v);
         if (ec == std::errc() && p == e && b != e) {
+            // No NaN, no infinity, nothing a float cannot hold: such a value would only fault later.
+            if (!std::isfinite(v) || std::fabs(v) > kMaxSceneNumber)
+                return fail("\"" + t.text + "\" is not a finite number within +-" + std::to_string(int64_t(kMaxSceneNumber)));
             t.kind = Token::Kind::Number;
             t.number = v;
         } else {

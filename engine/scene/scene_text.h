@@ -26,6 +26,14 @@ struct SceneTextResult {
 
 constexpr size_t kMaxSceneTextBytes = 4 * 1024 * 1024;
 constexpr int kMaxSceneNesting = 48;
+/// The largest number a scene file may write (far beyond any coordinate; a float holds it).
+constexpr double kMaxSceneNumber = 1e9;
+/// What one load may build at most: objects in all, template instances included. Going over is
+/// one fault, and nothing of the load is built.
+constexpr size_t kMaxObjectsPerLoad = 20000;
+
+/// `text` with control bytes written as \xNN, so a message about a hostile file prints cleanly.
+std::string printableText(std::string_view text);
 
 SceneTextResult parseSceneText(std::string_view text, const std::string& fileName);
 

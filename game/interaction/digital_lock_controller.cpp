@@ -4,6 +4,8 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tweens.h"
 #include "game/interaction/touch_listener.h"
+#include "game/shell/exit.h"
+#include "game/shell/level_furniture.h"
 
 namespace kh {
 
@@ -17,18 +19,6 @@ void Digital_lock_controller::onStart() {
     startScale = object().lossyScale();
     startPos = object().position();
     if (SceneObject* c = lock_collider.get()) lock_collider_startPos = c->position();
-    if (password.empty()) logLine("Digital_lock_controller: no password set on " + object().path());
-}
-
-SceneObject* Digital_lock_controller::required(const ObjectRef& ref, const char* what) const {
-    SceneObject* o = ref.get();
-    if (!o) logLine(std::string("Digital_lock_controller: ") + what + " is not set on " + object().path());
-    return o;
-}
-
-bool Digital_lock_controller::playRequired(const ObjectRef& ref, const char* what) const {
-    SceneObject* o = required(ref, what);
-    return o && playSoundOf(o);
 }
 
 void Digital_lock_controller::moveTo(SceneObject& o, Vec3 world, float seconds) {
@@ -51,7 +41,7 @@ void Digital_lock_controller::setDrawingOrder(int order) {
 }
 
 void Digital_lock_controller::onClick() {
-    SceneObject* collider = required(lock_collider, "lock_collider");
+    SceneObject* collider = lock_collider.get();
     if (!collider) return;
     if (isScaled) {
         scaleTo(startScale, kZoomSeconds);
@@ -70,14 +60,11 @@ void Digital_lock_controller::onClick() {
 void Digital_lock_controller::onNumClick(SceneObject* button) {
     if (isError) return;
     if (!button) {
-        logLine("Digital_lock_controller: onNumClick without a button on " + object().path());
+        logError("Digital_lock_controller: onNumClick without a button on " + object().path());
         return;
     }
     Label* display = text.get();
-    if (!display) {
-        logLine("Digital_lock_controller: text is not set on " + object().path());
-        return;
-    }
+    if (!display) return;
     playSoundOf(&object());
     const std::string& name = button->name();
     if (name != "C") {
@@ -85,19 +72,19 @@ void Digital_lock_controller::onNumClick(SceneObject* button) {
         // The code never grows past the password's length: at that length it opens or fails.
         if (display->text.size() >= password.size() && display->text != password) {
             isError = true;
-            playRequired(errorAudio, "errorAudio");
-            invoke("reset", kErrorSeconds);
+            playSoundOf(errorAudio.get());
+            invoke(&Digital_lock_controller::reset, kErrorSeconds);
         }
     }
     if (display->text == password) {
-        SceneObject* collider = required(lock_collider, "lock_collider");
+        SceneObject* collider = lock_collider.get();
         if (!collider) return;
         if (auto* listener = collider->get<TouchListener>())
             listener->isTouch = false;
         else
-            logLine("Digital_lock_controller: no TouchListener on " + collider->path());
-        playRequired(magicAudio, "magicAudio");
-        invoke("open", kOpenSeconds);
+            logError("Digital_lock_controller: no TouchListener on " + collider->path());
+        playSoundOf(magicAudio.get());
+        invoke(&Digital_lock_controller::open, kOpenSeconds);
         return;
     }
     if (name == "C") display->setText("");
@@ -111,35 +98,33 @@ void Digital_lock_controller::reset() {
 void Digital_lock_controller::open() {
     scaleTo(startScale, kZoomSeconds);
     moveTo(object(), {startPos.x, startPos.y, 0}, kZoomSeconds);
-    if (SceneObject* collider = required(lock_collider, "lock_collider")) moveTo(*collider, lock_collider_startPos, 0);
+    if (SceneObject* collider = lock_collider.get()) moveTo(*collider, lock_collider_startPos, 0);
     setDrawingOrder(0);
     if (SceneObject* told = items.get()) {
         if (told->sendMessage("onOpenDoor") == 0)
-            logLine("Digital_lock_controller: " + told->path() + " has no receiver of onOpenDoor");
-        invoke("openDoor", 2);
+            logError("Digital_lock_controller: " + told->path() + " has no receiver of onOpenDoor");
+        invoke(&Digital_lock_controller::openDoor, 2);
     } else {
-        invoke("openDoor", 1);
+        invoke(&Digital_lock_controller::openDoor, 1);
     }
 }
 
 void Digital_lock_controller::openDoor() {
-    playRequired(toolboxAudio, "toolboxAudio");
-    SceneObject* exit = game().find("Exit");
-    if (!exit) {
-        logLine("Digital_lock_controller: no object \"Exit\" to open");
-        return;
-    }
-    if (exit->sendMessage("openDelayed_1") == 0) logLine("Digital_lock_controller: \"Exit\" has no door to open");
+    playSoundOf(toolboxAudio.get());
+    if (Exit* door = LevelFurniture::doorOf(game()))
+        door->openDelayed_1();
+    else
+        logError("Digital_lock_controller: the scene has no door to open");
 }
 
 void Digital_lock_controller::describe(TypeBuilder<Digital_lock_controller>& t) {
     t.field("toolboxAudio", &Digital_lock_controller::toolboxAudio)
-        .field("lock_collider", &Digital_lock_controller::lock_collider)
+        .field("lock_collider", &Digital_lock_controller::lock_collider).required()
         .field("errorAudio", &Digital_lock_controller::errorAudio)
         .field("magicAudio", &Digital_lock_controller::magicAudio)
         .field("items", &Digital_lock_controller::items)
-        .field("password", &Digital_lock_controller::password)
-        .field("text", &Digital_lock_controller::text);
+        .field("password", &Digital_lock_controller::password).required()
+        .field("text", &Digital_lock_controller::text).required();
     t.method("onClick", &Digital_lock_controller::onClick)
         .method("onNumClick", &Digital_lock_controller::onNumClick)
         .method("openDoor", &Digital_lock_controller::openDoor)

@@ -46,8 +46,6 @@ protected:
 
 private:
     /// Logs a fault naming `what` and this lock when `ref` is empty; returns the object.
-    SceneObject* required(const ObjectRef& ref, const char* what) const;
-    bool playRequired(const ObjectRef& ref, const char* what) const;
     /// Tweens (or with 0 s, sets) `o` to the world position `world`.
     static void moveTo(SceneObject& o, Vec3 world, float seconds);
     void scaleTo(Vec3 worldScale, float seconds);

@@ -95,20 +95,26 @@ TEST_F(PrefStoreTest, MissingFileReadsAsDefaultsWithoutALogLine) {
     EXPECT_TRUE(logLines().empty());
 }
 
-TEST_F(PrefStoreTest, DamagedFileIsMovedAsideAndReadsAsDefaults) {
+// A foreign line costs that line only: what can be read is kept, each dropped line is named in
+// the log, and the file as it was is kept aside as a copy only when something was dropped.
+TEST_F(PrefStoreTest, EveryReadableLineSurvivesAndOnlyADropKeepsACopy) {
     struct Case {
         const char* kind;
         std::string text;
+        int lastLevel;  // -1: not read
+        int sound;      // -1: not read
+        size_t dropped;
     };
     const std::vector<Case> cases = {
-        {"empty", ""},
-        {"truncated", "# keyhole preferences\nLastLevel=5\nSou"},
-        {"garbage", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10)},
-        {"line without '='", "LastLevel=5\nSound 1\n"},
-        {"non-number", "LastLevel=5\nSound=on\n"},
-        {"number with trailing text", "LastLevel=5x\n"},
-        {"number out of range", "LastLevel=99999999999\n"},
-        {"key twice", "LastLevel=5\nLastLevel=6\n"},
+        {"Windows line ends", "LastLevel=5\r\nSound=1\r\n", 5, 1, 0},
+        {"spaces around =", "LastLevel = 5\n  Sound=\t1 \n", 5, 1, 0},
+        {"no last newline", "LastLevel=5\nSound=1", 5, 1, 0},
+        {"a key twice: the last counts", "LastLevel=5\nLastLevel=6\nSound=1\n", 6, 1, 0},
+        {"out of range", "LastLevel=99999999999\nSound=1\n", -1, 1, 1},
+        {"no '='", "LastLevel=5\nSound 1\n", 5, -1, 1},
+        {"not a number", "LastLevel=5x\nSound=on\n", -1, -1, 2},
+        {"cut short in a line", "# keyhole preferences\nLastLevel=5\nSou", 5, -1, 1},
+        {"garbage", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), -1, -1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -118,22 +124,39 @@ TEST_F(PrefStoreTest, DamagedFileIsMovedAsideAndReadsAsDefaults) {
         {
             PrefStore store = PrefStore::open(prefsFile());
             EXPECT_TRUE(store.persistent());
-            EXPECT_FALSE(store.hasKey("LastLevel"));
-            ASSERT_EQ(logLines().size(), 1u);
+            EXPECT_EQ(store.getInt("LastLevel", -1), c.lastLevel);
+            EXPECT_EQ(store.getInt("Sound", -1), c.sound);
             auto copies = damagedCopies();
+            if (c.dropped == 0) {
+                EXPECT_TRUE(logLines().empty());
+                EXPECT_TRUE(copies.empty());
+                continue;
+            }
+            ASSERT_EQ(logLines().size(), c.dropped + 1);  // one line a drop, one for the copy
+            EXPECT_NE(logLines()[0].find(prefsFile().string() + ": dropped line"), std::string::npos) << logLines()[0];
             ASSERT_EQ(copies.size(), 1u);
-            EXPECT_NE(logLines()[0].find(prefsFile().string()), std::string::npos) << logLines()[0];
-            EXPECT_NE(logLines()[0].find(copies[0].string()), std::string::npos) << logLines()[0];
+            EXPECT_NE(logLines().back().find(copies[0].string()), std::string::npos) << logLines().back();
             EXPECT_EQ(readText(copies[0]), c.text);
 
-            store.setInt("LastLevel", 3);  // a fresh file; the damaged copy stays
+            store.setInt("Music", 1);  // the file is rewritten with what was read; the copy stays
             EXPECT_EQ(readText(copies[0]), c.text);
         }
         gameLog().clearHistory();
-        EXPECT_EQ(PrefStore::open(prefsFile()).getInt("LastLevel"), 3);
+        PrefStore again = PrefStore::open(prefsFile());
+        EXPECT_EQ(again.getInt("LastLevel", -1), c.lastLevel);
         EXPECT_TRUE(logLines().empty());
         for (const auto& copy : damagedCopies()) fs::remove(copy);
     }
+}
+
+TEST_F(PrefStoreTest, AnEmptyFileIsMovedAsideAndReadsAsDefaults) {
+    fs::create_directories(prefsFile().parent_path());
+    writeText(prefsFile(), "");
+    PrefStore store = PrefStore::open(prefsFile());
+    EXPECT_TRUE(store.persistent());
+    ASSERT_EQ(logLines().size(), 1u);
+    ASSERT_EQ(damagedCopies().size(), 1u);
+    EXPECT_NE(logLines()[0].find("is damaged (the file is empty)"), std::string::npos) << logLines()[0];
 }
 
 TEST_F(PrefStoreTest, TwoDamagedFilesInOneSecondKeepBothCopies) {
@@ -145,7 +168,38 @@ TEST_F(PrefStoreTest, TwoDamagedFilesInOneSecondKeepBothCopies) {
     auto copies = damagedCopies();
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_NE(readText(copies[0]), readText(copies[1]));
-    EXPECT_EQ(logLines().size(), 2u);
+}
+
+// Unlucky or hostile files: a FIFO at the path does not hang the start, a link planted at the
+// temporary name is not followed, and the player's file keeps its mode.
+TEST_F(PrefStoreTest, AFifoALinkAtTheTemporaryNameAndTheFileModeAreHandled) {
+    fs::create_directories(prefsFile().parent_path());
+    ASSERT_EQ(::mkfifo(prefsFile().c_str(), 0600), 0);
+    {
+        PrefStore store = PrefStore::open(prefsFile());
+        EXPECT_FALSE(store.persistent());
+        ASSERT_EQ(logLines().size(), 1u);
+        EXPECT_NE(logLines()[0].find("not a regular file"), std::string::npos) << logLines()[0];
+    }
+    fs::remove(prefsFile());
+
+    const fs::path victim = prefsFile().parent_path() / "victim.txt";
+    writeText(victim, "keep me\n");
+    fs::path temporary = prefsFile();
+    temporary += ".tmp";
+    fs::create_symlink(victim, temporary);
+    writeText(prefsFile(), "Sound=1\n");
+    ::chmod(prefsFile().c_str(), 0640);
+    {
+        PrefStore store = PrefStore::open(prefsFile());
+        store.setInt("Music", 1);
+    }
+    EXPECT_EQ(readText(victim), "keep me\n");
+    EXPECT_FALSE(fs::is_symlink(temporary));
+    EXPECT_EQ(PrefStore::open(prefsFile()).getInt("Music"), 1);
+    struct stat info {};
+    ASSERT_EQ(::stat(prefsFile().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
 TEST_F(PrefStoreTest, InvalidKeysAreRefusedWithOneLogLineEach) {

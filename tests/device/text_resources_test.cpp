@@ -76,20 +76,32 @@ TEST_F(TextResourcesTest, ValidateAllReportsEveryFaultyFile) {
     EXPECT_EQ(TextResources(dir_ / "nowhere").validateAll().size(), 1u);
 }
 
-TEST_F(TextResourcesTest, DataDirPrefersTheEnvironmentThenInstallThenBuildFolders) {
-    const fs::path bin = dir_ / "prefix" / "bin";
+TEST_F(TextResourcesTest, DataAndLevelsAreFoundBesideTheProgramOrWhereTheEnvironmentSays) {
+    const fs::path prefix = dir_ / "prefix";
+    const fs::path bin = prefix / "bin";
     fs::create_directories(bin);
-    const fs::path source = dir_ / "source";
-    fs::create_directories(source / "data");
 
-    EXPECT_EQ(findDataDir("/custom/data", bin, source), fs::path("/custom/data"));
-    EXPECT_EQ(findDataDir("", bin, source), source / "data");  // empty counts as not set
-    EXPECT_EQ(findDataDir(nullptr, bin, std::nullopt), fs::path());
+    EXPECT_EQ(findDataDir("/custom/data", bin), fs::path("/custom/data"));
+    EXPECT_EQ(findDataDir("", bin), fs::path());  // empty counts as not set; nothing found
+    EXPECT_EQ(findLevelsDir(fs::path(), bin), fs::path());
 
-    fs::create_directories(dir_ / "prefix" / "data");
-    EXPECT_EQ(findDataDir(nullptr, bin, source), dir_ / "prefix" / "data");
-    fs::create_directories(dir_ / "prefix" / "share" / "keyhole" / "data");
-    EXPECT_EQ(findDataDir(nullptr, bin, source), dir_ / "prefix" / "share" / "keyhole" / "data");
+    // A build tree: share/keyhole beside the program.
+    fs::create_directories(bin / "share" / "keyhole" / "data");
+    fs::create_directories(bin / "share" / "keyhole" / "levels");
+    EXPECT_EQ(findDataDir(nullptr, bin), bin / "share" / "keyhole" / "data");
+    EXPECT_EQ(findLevelsDir(findDataDir(nullptr, bin), bin), bin / "share" / "keyhole" / "levels");
+
+    // Installed: <prefix>/share/keyhole comes first.
+    fs::create_directories(prefix / "share" / "keyhole" / "data");
+    fs::create_directories(prefix / "share" / "keyhole" / "levels");
+    EXPECT_EQ(findDataDir(nullptr, bin), prefix / "share" / "keyhole" / "data");
+    EXPECT_EQ(findLevelsDir(findDataDir(nullptr, bin), bin), prefix / "share" / "keyhole" / "levels");
+
+    // A data folder given by the environment brings the levels beside it, if it has them.
+    fs::create_directories(dir_ / "custom" / "data");
+    EXPECT_EQ(findLevelsDir(dir_ / "custom" / "data", bin), prefix / "share" / "keyhole" / "levels");
+    fs::create_directories(dir_ / "custom" / "levels");
+    EXPECT_EQ(findLevelsDir(dir_ / "custom" / "data", bin), dir_ / "custom" / "levels");
 
     EXPECT_FALSE(executableDir().empty());
     test::EnvironmentGuard guard({"KH_DATA_DIR"});

@@ -1,10 +1,11 @@
 // The digit lock as a level carries it: a touch listener on its collider zooms it, digit buttons
-// call it through their event lists, and the right code opens the door on "Exit".
+// call it through their event lists, and the right code opens the level's door.
 #include "engine/audio/audio_source.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
 #include "game/interaction/digital_lock_controller.h"
 #include "game/interaction/touch_listener.h"
+#include "game/shell/exit.h"
 #include "tests/interaction/interaction_fixture.h"
 
 namespace kh {
@@ -20,7 +21,8 @@ std::string button(const char* name, float x, float y) {
 // the buttons in its lower half.
 std::string lockScene() {
     return R"(
-object "Exit" { StandInDoor { } }
+object "Furniture" { LevelFurniture { exit "Exit"; inventory "Exit"; toolbox "Exit" } }
+object "Exit" { Exit { isTouchToOpen false } }
 object "Items" { EventProbe { } }
 object "sounds" {
   object "toolbox" { AudioSource { clip "click"; loop true } }
@@ -113,40 +115,40 @@ TEST_F(DigitLock, RightCodeOpensTheDoorAndReturnsTheLockToZeroDepth) {
     expectNear(object("Lock").position(), {2, -3, 0}, "open puts the lock back at z 0");
     expectNear(object("lock_collider").position(), {2, -3, 0}, "collider back");
     EXPECT_EQ(lines("onOpenDoor Items"), 1);
-    EXPECT_EQ(comp<StandInDoor>("Exit").opened, 0);
+    EXPECT_FALSE(comp<Exit>("Exit").opened());
 
     play("tap lock_collider\nwait 0.6");
     expectNear(object("Lock").position(), {2, -3, 0}, "taps on the lock no longer zoom it");
 
-    play("wait 1");  // two seconds after the lock told `items`
-    EXPECT_EQ(comp<StandInDoor>("Exit").opened, 1);
+    play("wait 2");  // two seconds after the lock told `items`, the door's one-second opening
+    EXPECT_TRUE(comp<Exit>("Exit").opened());
     EXPECT_TRUE(playing("sounds/toolbox"));
     EXPECT_EQ(count("Digital_lock_controller:"), 0) << "no faults on the way";
 }
 
-TEST_F(DigitLock, WithoutItemsTheDoorFollowsSoonerAndAMissingReceiverIsLogged) {
+TEST_F(DigitLock, WithoutItemsTheDoorFollowsSooner) {
     lock->items = ObjectRef();
     lock->open();
-    play("wait 0.9");
-    EXPECT_EQ(comp<StandInDoor>("Exit").opened, 0);
-    play("wait 0.2");
-    EXPECT_EQ(comp<StandInDoor>("Exit").opened, 1);
+    play("wait 1.9");
+    EXPECT_FALSE(comp<Exit>("Exit").opened());
+    play("wait 0.2");  // one second to the lock's call, one more for the door
+    EXPECT_TRUE(comp<Exit>("Exit").opened());
+}
 
+// Mistakes in the scene are errors (a playscript fails on them); the lock does not follow them.
+TEST_F(DigitLock, MistakesAreErrorsNotFollowed) {
     lock->items = ObjectRef(&object("sounds"));
     lock->open();
     EXPECT_EQ(count("Digital_lock_controller: sounds has no receiver of onOpenDoor"), 1);
-    play("wait 2.1");
-    EXPECT_EQ(comp<StandInDoor>("Exit").opened, 2) << "the door opens all the same";
-}
-
-TEST_F(DigitLock, MissingReferencesAreLoggedNotFollowed) {
     lock->lock_collider = ObjectRef();
     lock->onClick();
     EXPECT_FALSE(lock->zoomed());
-    EXPECT_EQ(count("Digital_lock_controller: lock_collider is not set on Lock"), 1);
-    object("Exit").setName("Gate");
+    object("Furniture").setActive(false);
+    game().destroy(&object("Furniture"));
+    frames(1);
     lock->openDoor();
-    EXPECT_EQ(count("Digital_lock_controller: no object \"Exit\" to open"), 1);
+    EXPECT_EQ(count("Digital_lock_controller: the scene has no door to open"), 1);
+    EXPECT_EQ(game().log().errors().size(), 2u);
 }
 
 }  // namespace

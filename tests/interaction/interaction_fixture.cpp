@@ -15,8 +15,6 @@ void EventProbe::describe(TypeBuilder<EventProbe>& t) {
 }
 KH_COMPONENT(EventProbe)
 
-void StandInDoor::describe(TypeBuilder<StandInDoor>& t) { t.method("openDelayed_1", &StandInDoor::openDelayed_1); }
-KH_COMPONENT(StandInDoor)
 
 void InteractionTest::load(const std::string& text) {
     auto faults = setup->scenes().loadText(game(), std::string(kSceneBase) + text, "interaction.scene");

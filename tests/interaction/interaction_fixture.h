@@ -23,17 +23,6 @@ public:
     static void describe(TypeBuilder<EventProbe>& t);
 };
 
-/// Stands where the level door will be: answers the door call the lock makes by name.
-class StandInDoor : public Component {
-public:
-    int opened = 0;
-    void openDelayed_1() {
-        ++opened;
-        logLine("StandInDoor openDelayed_1");
-    }
-    static void describe(TypeBuilder<StandInDoor>& t);
-};
-
 /// The camera and touch engine every test scene starts with.
 inline constexpr const char* kSceneBase = R"(
 object "Main Camera" { position 0 0 -10; Camera { isMain true } }

@@ -209,6 +209,28 @@ TEST_F(DrawingTest, LinesAndLabelsDrawInTheWorld) {
     EXPECT_GT(block.y, 0.5f);
 }
 
+TEST_F(DrawingTest, ALabelScaledToNothingLeavesNoSpeck) {
+    // A letter folded away by scaling it to 0 must not show its text as a one-pixel smudge.
+    SceneObject* sign = game.createObject("sign");
+    auto* label = sign->add<Label>();
+    label->setText("██████");
+    label->fontSize = 1;
+    label->color = kBlue;
+    for (Vec3 scale : {Vec3{0, 0, 0}, Vec3{0, 1, 1}, Vec3{1, 0, 1}}) {
+        sign->setLocalScale(scale);
+        render->renderNow(game);
+        const Vec2 centre = mainCamera->view().toCanvas({0, 0});
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy) {
+                const Color c = render->canvas()->readPixel(static_cast<int>(centre.x) + dx, static_cast<int>(centre.y) + dy);
+                EXPECT_TRUE(near(c, kSky)) << "scale " << scale.x << " " << scale.y << " drew " << describe(c);
+            }
+    }
+    sign->setLocalScale({1, 1, 1});
+    render->renderNow(game);
+    EXPECT_TRUE(near(at({0, 0}), kBlue)) << "scaled back up, the text shows";
+}
+
 TEST_F(DrawingTest, MirroredObjectsFlipTheirPicture) {
     // A right triangle with its corner on the right: mirrored, the corner is on the left.
     Sprite* s = box("wedge", kRed);

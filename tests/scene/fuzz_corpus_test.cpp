@@ -8,6 +8,7 @@
 
 #include "engine/core/core.h"
 #include "engine/device/json_reader.h"
+#include "engine/device/pref_store.h"
 #include "engine/scene/scene_library.h"
 #include "engine/scene/scene_text.h"
 
@@ -27,14 +28,26 @@ std::vector<std::string> corpus(const char* name) {
 }
 }  // namespace
 
-TEST(FuzzCorpus, SceneTextInputsLoadOrFailCleanly) {
+TEST(FuzzCorpus, SceneInputsLoadOrFailCleanly) {
     SceneLibrary lib(ContentPaths{std::string(KH_SOURCE_DIR) + "/data", std::string(KH_SOURCE_DIR) + "/game/levels"});
-    auto inputs = corpus("scene_text");
+    for (const char* name : {"scene_text", "scene_build"}) {
+        auto inputs = corpus(name);
+        ASSERT_FALSE(inputs.empty()) << name;
+        for (const auto& text : inputs) {
+            Game game;
+            lib.attachTo(game);
+            lib.loadText(game, text, "corpus.scene");
+            game.frame(1.0f / 60);
+        }
+    }
+}
+
+TEST(FuzzCorpus, PreferenceInputsKeepOnlyUsableKeys) {
+    auto inputs = corpus("prefs");
     ASSERT_FALSE(inputs.empty());
     for (const auto& text : inputs) {
-        Game game;
-        lib.loadText(game, text, "corpus.scene");
-        game.frame(1.0f / 60);
+        std::vector<std::string> dropped;
+        for (const auto& [key, value] : PrefStore::readText(text, dropped)) EXPECT_TRUE(PrefStore::isValidKey(key));
     }
 }
 
