@@ -67,7 +67,7 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKH_WERROR=ON -DKH_S
 cmake --build build/asan -j "$jobs"
 phase "tests under the sanitizers"
 (cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-   ctest --output-on-failure -j "$jobs" --timeout 600 -E '^kit\.spark')  # the spark check proves no memory fault
+   ctest --output-on-failure -j "$jobs" --timeout 600 -E '^kit\.spark')  # a gameplay check: the plain build runs it
 
 phase "advert and toolbox tests under ThreadSanitizer (network notices come from other threads)"
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKH_SANITIZE=thread -DKH_BENCH=OFF \
