@@ -40,7 +40,11 @@ void AudioSource::play() {
     if (!system) return;
     AudioMixer& m = system->mixer();
     m.stop(voice_);
-    voice_ = m.play(system->library().clip(clip.name), volume_, loop);
+    voice_ = 0;
+    auto sound = system->library().clip(clip.name);
+    waitingForClip_ = !sound && system->library().preparing(clip.name);  // it starts when ready
+    if (waitingForClip_) return;
+    voice_ = m.play(std::move(sound), volume_, loop);
     m.setMuted(voice_, mute);
     muteApplied_ = mute;
     if (paused_) unPause();  // a restart is heard, and so are the one-shots it held
@@ -72,6 +76,7 @@ void AudioSource::unPause() {
 }
 
 void AudioSource::stop() {
+    waitingForClip_ = false;
     forEachVoice([](AudioMixer& m, VoiceId id) { m.stop(id); });
     voice_ = 0;
     onceVoices_.clear();
@@ -122,6 +127,8 @@ void AudioSource::onEnable() {
 }
 
 void AudioSource::onUpdate() {
+    if (waitingForClip_)
+        if (AudioSystem* system = audio(); system && !system->library().preparing(clip.name)) play();
     if (mute != muteApplied_) setMute(mute);
 }
 

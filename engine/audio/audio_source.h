@@ -78,6 +78,7 @@ private:
     bool awoken_ = false;                // the first enable has happened
     bool muteApplied_ = false;           // what the voices were last told, to follow direct writes to `mute`
     bool warnedNoAudio_ = false;
+    bool waitingForClip_ = false;        // play() came while the clip was still being made
 
     AudioMixer* mixer();
     const AudioMixer* mixer() const;

@@ -1,5 +1,7 @@
 #include "engine/audio/sound_library.h"
 
+#include <chrono>
+
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -253,9 +255,32 @@ std::shared_ptr<const AudioClip> SoundLibrary::clip(std::string_view name) {
         return nullptr;
     }
     Entry& entry = found->second;
+    if (!entry.clip && entry.pending.valid()) {
+        if (entry.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+        entry.clip = entry.pending.get();
+        entry.pending = {};
+    }
     if (!entry.clip)
         entry.clip = std::make_shared<const AudioClip>(entry.isTune ? menuTune() : synthesize(entry.params));
     return entry.clip;
+}
+
+void SoundLibrary::prepareInBackground(std::string_view name) {
+    std::lock_guard lock(mutex_);
+    const auto found = entries_.find(name);
+    if (found == entries_.end() || found->second.clip || found->second.pending.valid()) return;
+    const bool isTune = found->second.isTune;
+    const SynthParams params = found->second.params;
+    found->second.pending = std::async(std::launch::async, [isTune, params] {
+                                return std::make_shared<const AudioClip>(isTune ? menuTune() : synthesize(params));
+                            }).share();
+}
+
+bool SoundLibrary::preparing(std::string_view name) const {
+    std::lock_guard lock(mutex_);
+    const auto found = entries_.find(name);
+    return found != entries_.end() && !found->second.clip && found->second.pending.valid() &&
+           found->second.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 bool SoundLibrary::has(std::string_view name) const {

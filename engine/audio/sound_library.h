@@ -2,6 +2,7 @@
 // The game's sound effects by name, defined as data (data/sounds/effects.json, keys documented in
 // data/sounds/README.md) and synthesized once, on first use. "menu_tune" is always there.
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -38,6 +39,12 @@ public:
     /// The clip of `name`, synthesized on the first call and shared afterwards; nullptr (and
     /// one log line per name) for an unknown name. Safe from any thread.
     std::shared_ptr<const AudioClip> clip(std::string_view name);
+    /// Starts making `name` on a worker thread (the menu tune takes a while), so the window's
+    /// first frames do not wait for it; until it is ready, clip() gives nothing and preparing()
+    /// says so, and a sound source that asked for it starts it when it is ready.
+    void prepareInBackground(std::string_view name);
+    /// Whether `name` is being made on the worker thread and is not ready yet.
+    bool preparing(std::string_view name) const;
     /// True when `name` is defined (or is "menu_tune").
     bool has(std::string_view name) const;
     /// Every defined name, sorted, "menu_tune" included.
@@ -51,6 +58,7 @@ private:
         SynthParams params;
         bool isTune = false;
         std::shared_ptr<const AudioClip> clip;  // made on first use
+        std::shared_future<std::shared_ptr<const AudioClip>> pending;  // being made in the background
     };
 
     void install(const std::map<std::string, SynthParams, std::less<>>& definitions,

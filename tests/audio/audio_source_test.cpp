@@ -1,15 +1,19 @@
 #include "engine/audio/audio_source.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/click_sound_player.h"
+#include "engine/audio/menu_tune.h"
+#include "engine/audio/sound_library.h"
 #include "engine/core/game.h"
 #include "engine/device/data_dir.h"
 #include "engine/scene/scene_library.h"
@@ -319,6 +323,31 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipCase{R"(object "door" { AudioSource { clip "creek" } })", true, false},
                       ClipCase{R"(object "door" { AudioSource { clip "creak" } })", false, true},
                       ClipCase{R"(object "door" { AudioSource { clip "creek" } })", false, false}));
+
+}  // namespace
+}  // namespace kh
+
+namespace kh {
+namespace {
+
+// The menu tune made on a worker thread: a source asked to play it meanwhile starts it once it
+// is ready, and the clip is the same as one made on first use.
+TEST_F(AudioSourceTest, AClipMadeInTheBackgroundStartsWhenReady) {
+    load(R"(object "music" { AudioSource { clip "menu_tune"; loop true } })");
+    SoundLibrary& library = audio->library();
+    library.prepareInBackground(SoundLibrary::kMenuTune);
+    AudioSource* music = source("music");
+    music->play();
+    for (int i = 0; i < 6000 && library.preparing(SoundLibrary::kMenuTune); ++i) {
+        EXPECT_FALSE(music->isPlaying());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(library.preparing(SoundLibrary::kMenuTune));
+    frames(1);
+    EXPECT_TRUE(music->isPlaying());
+    ASSERT_TRUE(library.clip(SoundLibrary::kMenuTune));
+    EXPECT_EQ(library.clip(SoundLibrary::kMenuTune)->seconds(), menuTune().seconds());
+}
 
 }  // namespace
 }  // namespace kh
