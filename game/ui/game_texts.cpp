@@ -47,6 +47,39 @@ constexpr Entry kTexts[] = {
       "Indice débloqué ! Fermez pour le voir.", "İpucu açıldı! Görmek için kapat.",
       "Tipp freigeschaltet! Schließe, um ihn zu sehen.", "Dica desbloqueada! Feche para vê-la.",
       "¡Pista desbloqueada! Cierra para verla.", "Aiuto sbloccato! Chiudi per vederlo."}},
+    {"progress_damaged",
+     {"Your saved progress could not be read in full. A copy of the damaged file was kept as:\n%s",
+      "Сохранённый прогресс прочитан не полностью. Копия повреждённого файла сохранена как:\n%s",
+      "La progression enregistrée n'a pas pu être lue en entier. Une copie du fichier abîmé a été gardée sous :\n%s",
+      "Kayıtlı ilerleme tam okunamadı. Bozuk dosyanın bir kopyası şu adla saklandı:\n%s",
+      "Der gespeicherte Fortschritt konnte nicht vollständig gelesen werden. Eine Kopie der beschädigten Datei liegt "
+      "unter:\n%s",
+      "Não foi possível ler todo o progresso salvo. Uma cópia do arquivo danificado foi guardada como:\n%s",
+      "No se pudo leer todo el progreso guardado. Se guardó una copia del archivo dañado como:\n%s",
+      "Non è stato possibile leggere tutti i progressi salvati. Una copia del file danneggiato è stata conservata "
+      "come:\n%s"}},
+    {"progress_cannot_save",
+     {"Progress cannot be saved: the folder %s cannot be written. This game is kept only until you quit.",
+      "Прогресс не сохраняется: в папку %s нельзя записать. Эта игра хранится только до выхода.",
+      "La progression ne peut pas être enregistrée : impossible d'écrire dans le dossier %s. Cette partie est gardée "
+      "jusqu'à ce que vous quittiez.",
+      "İlerleme kaydedilemiyor: %s klasörüne yazılamıyor. Bu oyun yalnızca çıkana kadar tutulur.",
+      "Der Fortschritt kann nicht gespeichert werden: In den Ordner %s kann nicht geschrieben werden. Dieses Spiel "
+      "bleibt nur bis zum Beenden erhalten.",
+      "O progresso não pode ser salvo: não é possível gravar na pasta %s. Este jogo fica guardado só até você sair.",
+      "El progreso no se puede guardar: no se puede escribir en la carpeta %s. Esta partida se conserva solo hasta "
+      "que salgas.",
+      "I progressi non possono essere salvati: non si può scrivere nella cartella %s. Questa partita resta solo "
+      "finché non esci."}},
+    {"progress_in_use",
+     {"Keyhole is already running in another window: progress made here will not be saved.",
+      "Keyhole уже запущена в другом окне: прогресс здесь не сохранится.",
+      "Keyhole est déjà ouvert dans une autre fenêtre : la progression faite ici ne sera pas enregistrée.",
+      "Keyhole başka bir pencerede zaten açık: burada yapılan ilerleme kaydedilmeyecek.",
+      "Keyhole läuft schon in einem anderen Fenster: Der Fortschritt hier wird nicht gespeichert.",
+      "O Keyhole já está aberto em outra janela: o progresso feito aqui não será salvo.",
+      "Keyhole ya está abierto en otra ventana: el progreso de aquí no se guardará.",
+      "Keyhole è già aperto in un'altra finestra: i progressi fatti qui non verranno salvati."}},
 };
 
 const Entry* find(std::string_view key) {
@@ -77,6 +110,12 @@ bool known(std::string_view key) { return find(key) != nullptr; }
 
 std::string doorTitle(int levelId, const std::string& languageCode) {
     return get("door", languageCode) + (levelId >= 0 && levelId < 10 ? " 0" : " ") + std::to_string(levelId);
+}
+
+std::string withArgument(std::string_view key, const std::string& languageCode, const std::string& argument) {
+    std::string text = get(key, languageCode);
+    if (auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, argument);
+    return text;
 }
 
 std::string rewardIn(int seconds, const std::string& languageCode) {

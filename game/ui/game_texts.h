@@ -20,6 +20,8 @@ std::string get(std::string_view key);
 bool known(std::string_view key);
 /// "DOOR 07" for 7, "DOOR 42" for 42, "DOOR 100" for 100, the word in the player's language.
 std::string doorTitle(int levelId, const std::string& languageCode);
+/// The text of `key` with its "%s" replaced by `argument` (a file or folder name).
+std::string withArgument(std::string_view key, const std::string& languageCode, const std::string& argument);
 /// The countdown of a rewarded advert: "Reward in 3".
 std::string rewardIn(int seconds, const std::string& languageCode);
 
