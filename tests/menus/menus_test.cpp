@@ -257,6 +257,33 @@ TEST_F(MenusTest, TwoBackPressesWithinASecondQuit) {
     }
 }
 
+TEST_F(MenusTest, QuitButtonsEndTheGameAtOnce) {
+    const struct {
+        const char* name;
+        std::function<void()> act;
+    } cases[] = {
+        {"tap", [&] { obj("quit")->sendMessage("OnClick"); }},
+        {"release over the collider", [&] { obj("quit")->sendMessage("OnTouchClick", Vec2{0, 0}); }},
+        {"one Back press", [&] {
+             game().subsystem<Input>()->pushKey(Key::Escape, true);
+             frames(1);
+         }},
+        {"tap without an advert", [&] { obj("quitNoAds")->sendMessage("OnClick"); }},
+    };
+    for (const auto& c : cases) {
+        start();  // a fresh run each: a quit once asked for stays asked for
+        auto faults = setup->scenes().loadText(game(), R"(
+object "quit" { BoxCollider { size 1 1 }; ExitGame { } }
+object "quitNoAds" { ExitGameWithoutAds { } }
+)", "quit.scene");
+        ASSERT_TRUE(faults.empty()) << faults.front();
+        frames(1);
+        ASSERT_FALSE(game().quitRequested());
+        c.act();
+        EXPECT_TRUE(game().quitRequested()) << c.name;
+    }
+}
+
 TEST_F(MenusTest, TheStageIsRememberedAcrossARestartOfTheProgram) {
     const fs::path program = executableDir().parent_path() / "keyhole";
     if (!fs::exists(program)) GTEST_SKIP() << "no keyhole program beside the tests";
