@@ -119,4 +119,20 @@ void EngineSetup::installAdverts() {
     installAds(*game_, options_.adsGiven || !headless_ ? options_.ads : std::string("none"));
 }
 
+std::string EngineSetup::missingScene(const std::string& scene, const ContentPaths& paths,
+                                      const char* dataDirVariable) {
+    const bool fromVariable = dataDirVariable && dataDirVariable[0] != '\0';
+    if (paths.dataDir.empty()) {
+        const std::filesystem::path exe = executableDir();
+        return "keyhole: no data folder: looked in " + (exe.parent_path() / "share" / "keyhole" / "data").string() +
+               " and " + (exe / "share" / "keyhole" / "data").string() +
+               "; set KH_DATA_DIR to the folder that holds scenes/ and templates/";
+    }
+    std::string text = "keyhole: no scene named \"" + scene + "\" in " + paths.dataDir.string() +
+                       (fromVariable ? " (from KH_DATA_DIR)" : "");
+    if (!paths.levelsDir.empty()) text += " or " + paths.levelsDir.string();
+    text += fromVariable ? "; check KH_DATA_DIR" : "; KH_DATA_DIR points the program to another data folder";
+    return text;
+}
+
 }  // namespace kh

@@ -37,6 +37,9 @@ public:
     /// Where scenes and templates are read: $KH_DATA_DIR (or the installed / source data folder)
     /// and the source tree's game/levels.
     static ContentPaths contentPaths();
+    /// Why the scene `scene` is not there, for the player: the folders searched and how
+    /// KH_DATA_DIR points the program elsewhere (one line, "keyhole: " first).
+    static std::string missingScene(const std::string& scene, const ContentPaths& paths, const char* dataDirVariable);
 
 private:
     void setupInput();

@@ -1,4 +1,5 @@
 // The `keyhole` program: the window, or a headless run of playscripts, the monkey or frames.
+#include <cstdlib>
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -78,8 +79,7 @@ int runHeadless(const Options& options) {
     if (!loadPlayscriptOf(options, script)) return kBadInput;
     const std::string scene = options.startScene();
     if (!game.sceneExists(scene)) {
-        std::cerr << "keyhole: no scene named \"" << scene << "\" in " << setup.scenes().paths().dataDir.string()
-                  << " or " << setup.scenes().paths().levelsDir.string() << "\n";
+        std::cerr << EngineSetup::missingScene(scene, setup.scenes().paths(), std::getenv("KH_DATA_DIR")) << "\n";
         return kBadInput;
     }
     if (!game.loadSceneNow(scene)) {

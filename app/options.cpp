@@ -14,7 +14,8 @@ std::string usageText() {
            "  --window                     show the window for --play / --monkey\n"
            "  --headless [--frames N]      run without a window (N frames, else until the game quits)\n"
            "  --prefs FILE                 use this preference file\n"
-           "  --lang CODE                  system language override: en, ru, uk, be, fr, tr, de, ...\n"
+           "  --lang CODE                  system language override: en, ru, uk, be, fr, tr, de, ... (or a\n"
+           "                               locale such as ru_RU; any case)\n"
            "  --ads house|none|scripted    advert network mode (default: house in the window, none headless)\n"
            "  --monkey SEED[:EVENTS]       random taps, drags, swipes, keys and tilts (500 unless given)\n"
            "  --screenshot FILE            write a PNG of the screen at the end of the run\n"
@@ -80,13 +81,17 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--lang") {
             auto v = value("a language code");
             if (!v) return std::nullopt;
-            bool letters = v->size() >= 2 && v->size() <= 3;
-            for (char c : *v) letters = letters && c >= 'a' && c <= 'z';
+            // The language part of a locale name, in any case: EN, ru_RU, pt-BR, de_DE.UTF-8.
+            std::string code = v->substr(0, v->find_first_of("_-.@"));
+            for (char& c : code)
+                if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            bool letters = code.size() >= 2 && code.size() <= 3;
+            for (char c : code) letters = letters && c >= 'a' && c <= 'z';
             if (!letters) {
-                error = "--lang needs a language code of 2 or 3 letters a-z (en, ru, ...), not \"" + *v + "\"";
+                error = "--lang needs a language code of 2 or 3 letters (en, ru, ru_RU, ...), not \"" + *v + "\"";
                 return std::nullopt;
             }
-            o.language = *v;
+            o.language = code;
         } else if (a == "--ads") {
             auto v = value("house, none or scripted");
             if (!v) return std::nullopt;

@@ -40,8 +40,12 @@ int runWindow(const Options& options) {
         if (logFile) logFile->write(line);
     }));
     const std::string scene = options.startScene();
-    if (!game.sceneExists(scene) || !game.loadSceneNow(scene)) {
-        std::cerr << "keyhole: scene \"" << scene << "\" could not be loaded\n";
+    if (!game.sceneExists(scene)) {
+        std::cerr << EngineSetup::missingScene(scene, setup.scenes().paths(), std::getenv("KH_DATA_DIR")) << "\n";
+        return 2;
+    }
+    if (!game.loadSceneNow(scene)) {
+        std::cerr << "keyhole: scene \"" << scene << "\" could not be loaded (see the log)\n";
         return 2;
     }
     WindowOptions window;

@@ -8,7 +8,7 @@ packages=(
   fonts-noto-color-emoji fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdg-utils
+  xvfb xauth xdg-utils openbox xdotool x11-utils
   desktop-file-utils appstream dpkg-dev
 )
 missing=()

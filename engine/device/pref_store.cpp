@@ -204,7 +204,7 @@ fs::path asideName(const fs::path& file) {
 
 // Some lines could not be read: the file as it was is kept beside it before the next save
 // rewrites it with what could be read.
-void keepCopyAside(const fs::path& file, const ReadResult& read) {
+fs::path keepCopyAside(const fs::path& file, const ReadResult& read) {
     const std::string name = file.string();
     for (const auto& line : read.dropped) logWarning("Preferences: " + name + ": dropped " + line);
     const fs::path aside = asideName(file);
@@ -214,9 +214,10 @@ void keepCopyAside(const fs::path& file, const ReadResult& read) {
     if (kept) {
         syncDirectory(directoryOf(file));
         logWarning("Preferences: kept a copy of " + name + " as " + aside.string() + "; the rest was read");
-    } else {
-        logWarning("Preferences: could not keep a copy of " + name + " as " + aside.string() + "; the rest was read");
+        return aside;
     }
+    logWarning("Preferences: could not keep a copy of " + name + " as " + aside.string() + "; the rest was read");
+    return {};
 }
 
 }  // namespace
@@ -242,7 +243,9 @@ PrefStore PrefStore::openDefault() {
     if (auto file = defaultFile()) return open(*file);
     logWarning("Preferences: no data folder (neither XDG_DATA_HOME nor HOME is set); "
             "preferences are kept in memory for this run");
-    return inMemory();
+    PrefStore store = inMemory();
+    store.trouble_ = Trouble::CannotSave;
+    return store;
 }
 
 PrefStore PrefStore::open(const std::filesystem::path& file) {
@@ -255,6 +258,7 @@ PrefStore PrefStore::open(const std::filesystem::path& file) {
     if (!makeDirectories(dir, error)) {
         logWarning("Preferences: cannot create the folder " + dir.string() + " (" + errnoText(error) +
                 "); preferences are kept in memory for this run");
+        store.trouble_ = Trouble::CannotSave;
         return store;
     }
 
@@ -266,6 +270,7 @@ PrefStore PrefStore::open(const std::filesystem::path& file) {
         // Not ours to write: run on a copy of what is there, and leave the file alone.
         ReadResult read = readFile(file);
         if (read.state == FileState::Good) store.values_ = std::move(read.values);
+        store.trouble_ = fd >= 0 && why == EWOULDBLOCK ? Trouble::InUse : Trouble::CannotSave;
         if (fd >= 0 && why == EWOULDBLOCK)
             logWarning("Preferences: " + name + " is in use by another keyhole; "
                     "changes are kept in memory for this run");
@@ -281,14 +286,19 @@ PrefStore PrefStore::open(const std::filesystem::path& file) {
         break;
     case FileState::Good:
         store.values_ = std::move(read.values);
-        if (!read.dropped.empty()) keepCopyAside(file, read);
+        if (!read.dropped.empty()) {
+            store.trouble_ = Trouble::Damaged;
+            store.keptAside_ = keepCopyAside(file, read);
+        }
         break;
     case FileState::Unreadable:
         ::close(fd);
         logWarning("Preferences: cannot read " + name + " (" + read.problem +
                 "); preferences are kept in memory for this run");
+        store.trouble_ = Trouble::CannotSave;
         return store;
     case FileState::Damaged: {
+        store.trouble_ = Trouble::Damaged;
         // Keep the player's damaged file for inspection before anything overwrites it.
         const fs::path aside = asideName(file);
         if (::rename(file.c_str(), aside.c_str()) != 0) {
@@ -300,6 +310,7 @@ PrefStore PrefStore::open(const std::filesystem::path& file) {
             return store;
         }
         syncDirectory(dir);
+        store.keptAside_ = aside;
         logWarning("Preferences: " + name + " is damaged (" + read.problem + "); moved it to " +
                 aside.string() + " and started from defaults");
         break;
@@ -313,6 +324,8 @@ PrefStore::PrefStore(PrefStore&& other) noexcept
     : file_(std::move(other.file_)),
       values_(std::move(other.values_)),
       lockFd_(std::exchange(other.lockFd_, -1)),
+      trouble_(other.trouble_),
+      keptAside_(std::move(other.keptAside_)),
       saveFailing_(other.saveFailing_) {}
 
 PrefStore& PrefStore::operator=(PrefStore&& other) noexcept {
@@ -321,6 +334,8 @@ PrefStore& PrefStore::operator=(PrefStore&& other) noexcept {
         file_ = std::move(other.file_);
         values_ = std::move(other.values_);
         lockFd_ = std::exchange(other.lockFd_, -1);
+        trouble_ = other.trouble_;
+        keptAside_ = std::move(other.keptAside_);
         saveFailing_ = other.saveFailing_;
     }
     return *this;

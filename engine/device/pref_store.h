@@ -18,6 +18,14 @@ namespace kh {
 
 class PrefStore {
 public:
+    /// What went wrong when the file was opened, for the player to be told.
+    enum class Trouble {
+        None,
+        Damaged,     // some or all of the file could not be read (see keptAside())
+        CannotSave,  // the folder or the file cannot be written: the run lives in memory
+        InUse,       // another running keyhole owns the file: this run lives in memory
+    };
+
     /// Opens (or starts) the preference file; falls back to memory, with one log line, when the
     /// file cannot be owned. Never throws for a bad, busy or unwritable file.
     static PrefStore open(const std::filesystem::path& file);
@@ -50,6 +58,12 @@ public:
 
     /// True when writes reach a file; false for memory stores and fallbacks.
     bool persistent() const { return lockFd_ >= 0; }
+    /// What opening the file ran into (None for inMemory()).
+    Trouble trouble() const { return trouble_; }
+    /// The last write did not reach the disk (logged once; cleared by the next good write).
+    bool saveFailing() const { return saveFailing_; }
+    /// Where the damaged file (or a copy of it) was kept; empty when it could not be kept.
+    const std::filesystem::path& keptAside() const { return keptAside_; }
     /// The file this store reads from (empty for inMemory()).
     std::filesystem::path file() const { return file_; }
 
@@ -69,6 +83,8 @@ private:
     std::filesystem::path file_;
     std::map<std::string, int, std::less<>> values_;
     int lockFd_ = -1;          // held for the store's lifetime; -1: memory store
+    Trouble trouble_ = Trouble::None;
+    std::filesystem::path keptAside_;
     bool saveFailing_ = false;  // a save failed and was logged; log again only after a success
 };
 

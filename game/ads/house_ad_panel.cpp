@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/device/language.h"
+#include "engine/input/input.h"
 #include "engine/render/label.h"
 #include "engine/render/layer_mask.h"
 #include "engine/render/sprite.h"
@@ -9,6 +11,7 @@
 #include "game/ads/house_ad.h"
 #include "game/interaction/touch_engine.h"
 #include "game/shell/audio_manager.h"
+#include "game/ui/game_texts.h"
 
 namespace kh {
 
@@ -67,7 +70,7 @@ void HouseAdPanel::build() {
         auto* tap = strip->add<Button>();
         tap->onClick.add(&object(), &type(), "clickAdvert");
         SceneObject* text = uiChild(g, "text", strip, {0.35f, 0, 0});
-        addText(text, "KEYHOLE - 100 doors to open", 0.32f, ink, kPanelOrder + 1);
+        LocalizedText::fit(*addText(text, "", 0.32f, ink, kPanelOrder + 1), gameText::get("ad_banner"), 5.4f);
         addShape(uiChild(g, "key", strip, {-2.8f, 0, 0}), "emoji:🔑", {0.6f, 0.6f}, Color::white(), kPanelOrder + 1);
         return;
     }
@@ -80,10 +83,13 @@ void HouseAdPanel::build() {
     card->add<Button>()->onClick.add(&object(), &type(), "clickAdvert");
     addShape(uiChild(g, "door", card, {0, 1.6f, 0}), "emoji:🚪", {1.6f, 1.6f}, Color::white(), kPanelOrder + 2);
     addText(uiChild(g, "title", card, {0, -0.3f, 0}), "KEYHOLE", 0.8f, ink, kPanelOrder + 2);
-    addText(uiChild(g, "pitch", card, {0, -1.5f, 0}), "100 doors, one key at a time.\nCan you open them all?", 0.32f, ink,
-            kPanelOrder + 2);
-    if (ad_->kind() == AdKind::Rewarded)
+    // Its own line breaks; the letters get smaller where a language's lines are longer.
+    LocalizedText::fit(*addText(uiChild(g, "pitch", card, {0, -1.5f, 0}), "", 0.32f, ink, kPanelOrder + 2),
+                       gameText::get("ad_pitch"), 5.0f);
+    if (ad_->kind() == AdKind::Rewarded) {
         countdownLabel_ = addText(uiChild(g, "countdown", content_, {0, -3.9f, 0}), "", 0.4f, ink, kPanelOrder + 2);
+        countdownLabel_->wrapWidth = 6.0f;  // the longer languages take two lines
+    }
     SceneObject* close = uiChild(g, "close", content_, {2.75f, 4.85f, 0});
     addShape(close, "ellipse", {0.8f, 0.8f}, Color::hex(0xd9d0c0), kPanelOrder + 3);
     close->add<Button>()->onClick.add(&object(), &type(), "closeAdvert");
@@ -138,14 +144,15 @@ void HouseAdPanel::onUpdate() {
         return;
     }
     holdPause();
+    if (Input* input = game().subsystem<Input>(); input && input->keyDown(Key::Escape)) closeAdvert();
     if (countdownLabel_ && !rewardPaid_) {
         countdown_ -= game().clock().unscaledDeltaTime();
         if (countdown_ <= 0) {
             rewardPaid_ = true;
             ad_->playerEarnedReward();
-            countdownLabel_->text = "Hint unlocked! Close to see it.";
+            countdownLabel_->text = gameText::get("ad_unlocked");
         } else {
-            countdownLabel_->text = "Reward in " + std::to_string(int(std::ceil(countdown_)));
+            countdownLabel_->text = gameText::rewardIn(int(std::ceil(countdown_)), systemLanguage());
         }
     }
 }
@@ -154,6 +161,12 @@ void HouseAdPanel::onDestroy() { releasePause(); }
 
 void HouseAdPanel::closeAdvert() {
     if (ad_) ad_->playerClosed();
+}
+
+bool HouseAdPanel::fullScreenUp(Game& game) {
+    for (auto* panel : game.findComponents<HouseAdPanel>(true))
+        if (panel->fullScreen_ && panel->ad_) return true;
+    return false;
 }
 
 void HouseAdPanel::clickAdvert() {

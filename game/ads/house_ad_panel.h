@@ -18,8 +18,11 @@ public:
     /// Builds the panel of `ad` on a persistent interface object (main thread).
     static SceneObject* present(Game& game, std::shared_ptr<HouseAd> ad);
 
-    /// The close button: ends a full-screen advert (no reward before the countdown ends).
+    /// The close button, and the Back key (Escape): ends a full-screen advert (no reward
+    /// before the countdown ends).
     void closeAdvert();
+    /// A full-screen advert covers the game: the Back key is the advert's, not the scene's.
+    static bool fullScreenUp(Game& game);
     /// A tap on the promotion itself.
     void clickAdvert();
 

@@ -5,15 +5,21 @@
 #include "game/inventory/entity.h"
 #include "game/inventory/inventory_slot.h"
 #include "game/shell/scenes_manager.h"
+#include "game/ui/game_texts.h"
 
 namespace kh {
+
+namespace {
+constexpr float kDoorNumberWidth = 0.9f;  // the room right of the last slot
+}  // namespace
 
 void Inventory::onCreate() {
     slots.clear();
     for (auto* slot : object().getAllInChildren<InventorySlot>(false)) slots.emplace_back(slot);
     if (SceneObject* number = game().findIncludingInactive("door_number"))
         if (auto* label = number->get<Label>())
-            label->setText("DOOR " + std::to_string(ScenesManager::getIdByLevelName(game().activeSceneName())));
+            LocalizedText::fit(*label, gameText::get("door") + " " +
+                               std::to_string(ScenesManager::getIdByLevelName(game().activeSceneName())), kDoorNumberWidth);
 }
 
 bool Inventory::push(Entity* entity) {

@@ -24,6 +24,8 @@ void ButtonMusic::onCreate() {
 }
 
 void ButtonMusic::OnClick() {
+    // On a toggle the switch is the toggle: it has just flipped, checked meaning music off.
+    if (auto* t = getComponent<Toggle>()) prefs().setInt("Music", t->isOn ? 0 : 1);
     if (prefs().getInt("Music", 1) != 0) {
         AudioManager::Instance()->bgSoundOn();
         prefs().setInt("Music", 1);

@@ -1,5 +1,6 @@
 #pragma once
-// The music switch on a toggle: "Music" 0 or 1.
+// The music switch on a toggle: "Music" 0 or 1, the toggle checked while the music is off. A
+// click stores what the toggle now shows and applies it.
 #include "engine/core/core.h"
 
 namespace kh {

@@ -22,6 +22,8 @@ void ButtonSound::onStart() {
 void ButtonSound::OnClick() {
     int sound = prefs().getInt("Sound", 1);
     prefs().setInt("Sound", sound == 0 ? 1 : 0);
+    // In the open toolbox the paused level stays silent; its close applies the switch.
+    if (game().clock().timeScale() == 0 && sound == 0) return;
     setOverallVolume(sound != 0 ? 0.0f : 1.0f);
 }
 

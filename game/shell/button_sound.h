@@ -1,5 +1,6 @@
 #pragma once
-// The two-state sound switch on a toggle: checked when "Sound" is 0.
+// The two-state sound switch on a toggle: checked when "Sound" is 0. Switched on while the game
+// is paused (the toolbox open), the sound waits for the game to run again.
 #include "engine/core/core.h"
 
 namespace kh {

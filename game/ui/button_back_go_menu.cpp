@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/input/input.h"
+#include "game/ads/house_ad_panel.h"
 #include "game/shell/scenes_manager.h"
 #include "game/ui/settings.h"
 
@@ -12,6 +13,7 @@ void ButtonBackGoMenu::onUpdate() {
     try {
         Input* input = game().subsystem<Input>();
         if (!input || !input->keyDown(Key::Escape)) return;
+        if (HouseAdPanel::fullScreenUp(game())) return;  // the advert closes, the level stays
         // A paused level must not take its stopped clock to the menu.
         Settings::runClockToLeave(game());
         ScenesManager::Instance()->changeScene("MainMenu");

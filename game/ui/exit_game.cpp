@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/input/input.h"
+#include "game/ads/house_ad_panel.h"
 
 namespace kh {
 
@@ -22,7 +23,8 @@ void ExitGame::onUpdate() {
     try {
         Input* input = game().subsystem<Input>();
         if (!input) throw std::runtime_error("no input");
-        if (input->keyDown(Key::Escape)) showBanner();
+        // Over a full-screen advert the Back key closes the advert instead.
+        if (input->keyDown(Key::Escape) && !HouseAdPanel::fullScreenUp(game())) showBanner();
     } catch (const std::exception&) {
         logLine("ExitGame.class Error");
     }

@@ -6,8 +6,10 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/scroll_view.h"
 #include "game/ads/ads_manager.h"
+#include "game/shell/level_furniture.h"
 #include "game/shell/progress_manager.h"
 #include "game/ui/hint_texts.h"
+#include "game/ui/settings.h"
 
 namespace kh {
 
@@ -21,10 +23,40 @@ void LevelsHelp::onStart() {
     disableHelpPanel();
 }
 
+namespace {
+
+// The toolbox of the level is open (or opening).
+bool toolboxOpen(Game& game) {
+    LevelFurniture* furniture = LevelFurniture::of(game);
+    Settings* settings = furniture ? furniture->settings() : nullptr;
+    return settings && settings->isMenuShowing;
+}
+
+}  // namespace
+
+void LevelsHelp::onUpdate() {
+    if (closingLeft_ < 0) return;
+    closingLeft_ -= game().clock().unscaledDeltaTime();
+    if (closingLeft_ <= 0) {
+        closingLeft_ = -1;
+        disableHelpPanel();
+    }
+}
+
+bool LevelsHelp::panelOpen() const {
+    SceneObject* panel = helpPanel.get();
+    return panel && panel->activeSelf() && closingLeft_ < 0;
+}
+
+void LevelsHelp::closeIfOpen() {
+    if (panelOpen()) exitHelpClick();
+}
+
 void LevelsHelp::showHelpButton() {
     SceneObject* panel = helpPanel.get();
-    const bool panelOpen = panel && panel->activeSelf();
-    if (!AdsManager::Instance()->IsRewardedAdsRedy() || panelOpen) {
+    const bool panelShown = panel && panel->activeSelf();
+    // While the toolbox is open the hint waits: two panels never stand over each other.
+    if (!AdsManager::Instance()->IsRewardedAdsRedy() || panelShown || toolboxOpen(game())) {
         // One pending check at a time, however many callers ask.
         cancelInvoke("showHelpButton");
         invoke("showHelpButton", kButtonCheckSeconds);
@@ -61,10 +93,14 @@ void LevelsHelp::slidePanel(float y) {
     if (!panel) return;
     Vec3 to = panel->localPosition();
     to.y = y;
-    tweenPosition(*panel, to, animationDuration);
+    tweenPosition(*panel, to, animationDuration).setIgnoreTimeScale(true);
 }
 
 void LevelsHelp::showHelpWithFinishedRewarded() {
+    closingLeft_ = -1;  // opened again while it was closing: it stays
+    // The toolbox closes first, so that the hint is never hidden behind it.
+    if (LevelFurniture* furniture = LevelFurniture::of(game()))
+        if (Settings* settings = furniture->settings()) settings->closeIfOpen();
     if (SceneObject* panel = helpPanel.get()) panel->setActive(true);
     slidePanel(kShownY);
     hideHelpButton();
@@ -92,12 +128,15 @@ void LevelsHelp::showHelpWithFinishedRewarded() {
 }
 
 void LevelsHelp::exitHelpClick() {
+    SceneObject* panel = helpPanel.get();
+    if (!panel || !panel->activeSelf() || closingLeft_ >= 0) return;  // closed or closing already
     slidePanel(kHiddenY);
     cancelInvoke("disableHelpPanel");
-    invoke("disableHelpPanel", animationDuration + 0.01f);
+    closingLeft_ = animationDuration + 0.01f;
 }
 
 void LevelsHelp::disableHelpPanel() {
+    closingLeft_ = -1;
     if (SceneObject* panel = helpPanel.get()) panel->setActive(false);
     showHelpButton();
 }
@@ -119,7 +158,9 @@ void LevelsHelp::describe(TypeBuilder<LevelsHelp>& t) {
         .method("hideHelpButton", &LevelsHelp::hideHelpButton)
         .method("exitHelpClick", &LevelsHelp::exitHelpClick)
         .method("disableHelpPanel", &LevelsHelp::disableHelpPanel)
-        .method("resetHelpButton", &LevelsHelp::resetHelpButton);
+        .method("resetHelpButton", &LevelsHelp::resetHelpButton)
+        .method("closeIfOpen", &LevelsHelp::closeIfOpen);
+    t.state("panelOpen", &LevelsHelp::panelOpen).state("rewardReceived", &LevelsHelp::rewardReceived);
 }
 
 KH_COMPONENT(LevelsHelp)

@@ -6,6 +6,8 @@
 // "HelpEn" otherwise, looked up by the level id in decimal ("7").
 //
 // The panel's places are local to its parent: a parent scaled 0.01 lets them read as pixels.
+// The slides and the close follow real time: the hint opens and closes while the game is paused,
+// and the toolbox and the hint panel never stand over each other (opening one closes the other).
 #include <map>
 #include <string>
 
@@ -42,6 +44,10 @@ public:
     void disableHelpPanel();
     /// `hideHelpButton`, then `disableHelpPanel`.
     void resetHelpButton();
+    /// The panel is up (or on its way up): it has not been closed.
+    bool panelOpen() const;
+    /// Closes the panel when it is up (the toolbox opening over it, say).
+    void closeIfOpen();
 
     bool rewardReceived() const { return rewardReceived_; }
     const std::string& currentLevelNumber() const { return currentLevelNumber_; }
@@ -53,6 +59,7 @@ public:
 
 protected:
     void onStart() override;
+    void onUpdate() override;
 
 private:
     /// Starts a slide of the panel to local y `y`, its x and z kept.
@@ -62,6 +69,9 @@ private:
     bool rewardReceived_ = false;
     std::string currentLevelNumber_;
     std::string resourceName_;
+    // Real seconds until the closing panel is put away; below 0 when none is closing. The
+    // close follows real time so that a paused level (the toolbox open) can still close it.
+    float closingLeft_ = -1;
 };
 
 }  // namespace kh

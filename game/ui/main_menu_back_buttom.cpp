@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/backend/sdl/display_sleep.h"
 #include "engine/input/input.h"
+#include "game/ads/house_ad_panel.h"
 
 namespace kh {
 
@@ -21,7 +22,8 @@ void MainMenuBackButtom::playClick() {
 
 void MainMenuBackButtom::onUpdate() {
     Input* input = game().subsystem<Input>();
-    if (input && input->keyDown(Key::Escape)) {
+    // Over a full-screen advert the Back key closes the advert and does not count here.
+    if (input && input->keyDown(Key::Escape) && !HouseAdPanel::fullScreenUp(game())) {
         exit_ = true;
         ++clickCount;
         try {

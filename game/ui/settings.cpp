@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/progress_manager.h"
+#include "game/ui/levels_help.h"
 
 namespace kh {
 
@@ -21,6 +22,12 @@ void Settings::OnClick() {
     isMenuShowing = !isMenuShowing;
     Clock& clock = game().clock();
     if (clock.timeScale() != 0) {
+        // Only one panel at a time: the hint goes, and its button waits for the close.
+        for (auto* hints : game().findComponents<LevelsHelp>(true)) {
+            hints->closeIfOpen();
+            hints->hideHelpButton();
+            hints->showHelpButton();
+        }
         invoke("onGamePause", 0.5f);
     } else {
         clock.setTimeScale(1);
@@ -37,6 +44,18 @@ void Settings::onGamePause() {
 
 void Settings::activateButton() { buttonActive = true; }
 
+void Settings::closeIfOpen() {
+    if (!isMenuShowing) return;
+    cancelInvoke("onGamePause");
+    buttonActive = false;
+    triggerShowMenu(game(), "main_menu");
+    triggerShowMenu(game(), "title_bg");
+    isMenuShowing = false;
+    game().clock().setTimeScale(1);
+    invoke("activateButton", 1.0f);
+    AudioManager::Instance()->updateSoundVolume();
+}
+
 void Settings::triggerShowMenu(Game& game, const char* name) {
     if (SceneObject* o = game.find(name))
         if (auto* animator = o->get<Animator>()) animator->setTrigger("show_menu");
@@ -50,7 +69,8 @@ void Settings::runClockToLeave(Game& game) {
 void Settings::describe(TypeBuilder<Settings>& t) {
     t.field("isMenuShowing", &Settings::isMenuShowing).field("buttonActive", &Settings::buttonActive);
     t.message("OnClick", &Settings::OnClick);
-    t.method("onGamePause", &Settings::onGamePause).method("activateButton", &Settings::activateButton);
+    t.method("onGamePause", &Settings::onGamePause).method("activateButton", &Settings::activateButton)
+        .method("closeIfOpen", &Settings::closeIfOpen);
 }
 
 KH_COMPONENT(Settings)

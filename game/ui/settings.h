@@ -1,6 +1,7 @@
 #pragma once
 // The settings button of a level: opens and closes the toolbox panel and pauses the game
-// while it is open (clock stopped, sound off). Taps while the panel moves are ignored.
+// while it is open (clock stopped, sound off). Taps while the panel moves are ignored. Opening
+// it closes the hint panel and hides the hint button until it closes again.
 #include "engine/core/core.h"
 
 namespace kh {
@@ -16,6 +17,8 @@ public:
     void onGamePause();
     /// Accepts taps again (1 s after the close tap).
     void activateButton();
+    /// Closes the toolbox when it is open or opening (the hint panel coming up over it).
+    void closeIfOpen();
 
     /// Sets "show_menu" on the animator of the object `name`, when it has one.
     static void triggerShowMenu(Game& game, const char* name);

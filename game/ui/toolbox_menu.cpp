@@ -1,9 +1,11 @@
 #include "game/ui/toolbox_menu.h"
 
+#include "engine/device/language.h"
 #include "engine/render/label.h"
 #include "engine/tween/tween_position.h"
 #include "game/shell/exit.h"
 #include "game/shell/level_furniture.h"
+#include "game/ui/game_texts.h"
 
 namespace kh {
 
@@ -23,12 +25,12 @@ TweenPosition* addSlide(SceneObject& panel, float fromY, float toY) {
 }  // namespace
 
 std::string ToolboxMenu::doorTitle(int levelId) {
-    return (levelId < 10 ? "DOOR 0" : "DOOR ") + std::to_string(levelId);
+    return gameText::doorTitle(levelId, "en");
 }
 
 void ToolboxMenu::onStart() {
     if (Exit* door = LevelFurniture::doorOf(game()))
-        if (Label* title = DOOR_title.get()) title->setText(doorTitle(door->levelId));
+        if (Label* title = DOOR_title.get()) title->setText(gameText::doorTitle(door->levelId, systemLanguage()));
     if (!panel.get()) panel = ObjectRef(game().findIncludingInactive("main_menu"));
     SceneObject* p = panel.get();
     if (!p) {

@@ -20,7 +20,8 @@ public:
     static constexpr float kCanvasPixelsPerUnit = 1200.0f / 11.0f;
     static constexpr float kClosedY = 790, kOpenY = 240, kStartDrop = 216, kSlideSeconds = 0.3f;
 
-    /// "DOOR 07" for 7, "DOOR 42" for 42, "DOOR 100" for 100.
+    /// "DOOR 07" for 7, "DOOR 42" for 42, "DOOR 100" for 100 (the title shows the word in the
+    /// player's language).
     static std::string doorTitle(int levelId);
 
     /// A tap: logs "OnClick" and toggles the panel.

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/core.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/house_ad.h"
@@ -71,6 +72,22 @@ TEST_F(HouseAdTest, InterstitialPausesTheLevelUntilClosed) {
     EXPECT_EQ(game.clock().timeScale(), 1);
     // Closed: the manager asks for the next one, which the worker loads again.
     ASSERT_TRUE(runUntil([&] { return ads->interstitialADS()->isLoaded(); }));
+}
+
+TEST_F(HouseAdTest, BackKeyClosesAFullScreenAdvertAndKeepsItFromTheScene) {
+    Input* input = game.addSubsystem(std::make_unique<Input>(true));
+    ASSERT_TRUE(runUntil([&] { return ads->interstitialADS() && ads->interstitialADS()->isLoaded(); }));
+    EXPECT_FALSE(HouseAdPanel::fullScreenUp(game));
+    ads->ShowInterstitialAds();
+    ASSERT_NE(game.find("HouseAdvert"), nullptr);
+    // The scene's Back-key handlers ask this and leave the key to the advert.
+    EXPECT_TRUE(HouseAdPanel::fullScreenUp(game));
+    input->pushKey(Key::Escape, true);
+    input->pushKey(Key::Escape, false);
+    frames(1);
+    ASSERT_TRUE(runUntil([&] { return game.find("HouseAdvert") == nullptr; }));
+    EXPECT_FALSE(HouseAdPanel::fullScreenUp(game));
+    EXPECT_EQ(game.clock().timeScale(), 1);
 }
 
 TEST_F(HouseAdTest, RewardedPaysAfterItsCountdownAndOpensTheHint) {

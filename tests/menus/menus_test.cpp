@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +19,7 @@
 #include "engine/core/core.h"
 #include "engine/device/data_dir.h"
 #include "engine/device/language.h"
+#include "engine/device/pref_store.h"
 #include "engine/device/text_resources.h"
 #include "engine/device/url_opener.h"
 #include "engine/input/input.h"
@@ -254,6 +257,33 @@ TEST_F(MenusTest, TwoBackPressesWithinASecondQuit) {
     }
 }
 
+TEST_F(MenusTest, QuitButtonsEndTheGameAtOnce) {
+    const struct {
+        const char* name;
+        std::function<void()> act;
+    } cases[] = {
+        {"tap", [&] { obj("quit")->sendMessage("OnClick"); }},
+        {"release over the collider", [&] { obj("quit")->sendMessage("OnTouchClick", Vec2{0, 0}); }},
+        {"one Back press", [&] {
+             game().subsystem<Input>()->pushKey(Key::Escape, true);
+             frames(1);
+         }},
+        {"tap without an advert", [&] { obj("quitNoAds")->sendMessage("OnClick"); }},
+    };
+    for (const auto& c : cases) {
+        start();  // a fresh run each: a quit once asked for stays asked for
+        auto faults = setup->scenes().loadText(game(), R"(
+object "quit" { BoxCollider { size 1 1 }; ExitGame { } }
+object "quitNoAds" { ExitGameWithoutAds { } }
+)", "quit.scene");
+        ASSERT_TRUE(faults.empty()) << faults.front();
+        frames(1);
+        ASSERT_FALSE(game().quitRequested());
+        c.act();
+        EXPECT_TRUE(game().quitRequested()) << c.name;
+    }
+}
+
 TEST_F(MenusTest, TheStageIsRememberedAcrossARestartOfTheProgram) {
     const fs::path program = executableDir().parent_path() / "keyhole";
     if (!fs::exists(program)) GTEST_SKIP() << "no keyhole program beside the tests";
@@ -269,6 +299,62 @@ TEST_F(MenusTest, TheStageIsRememberedAcrossARestartOfTheProgram) {
     EXPECT_EQ(run("page_to_stage_2.play"), 0);
     EXPECT_EQ(run("reopen_on_stage_2.play"), 0);
     fs::remove(store);
+}
+
+// The program itself on a store in trouble: the main menu's notice, in the player's language,
+// and its log line name what happened.
+TEST_F(MenusTest, TheMainMenuSaysWhenProgressCannotBeReadOrSaved) {
+    const fs::path program = executableDir().parent_path() / "keyhole";
+    if (!fs::exists(program)) GTEST_SKIP() << "no keyhole program beside the tests";
+    const fs::path dir = fs::temp_directory_path() / ("kh_notice_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path out = dir / "out.txt";
+    auto run = [&](const char* script, const fs::path& store) {
+        std::string command = "KH_DATA_DIR='" + (kSource / "data").string() + "' '" + program.string() +
+                              "' --lang en --scene MainMenu --play '" + (kHere / "play" / script).string() + "' --prefs '" +
+                              store.string() + "' >'" + out.string() + "' 2>&1";
+        int raw = std::system(command.c_str());
+        std::ifstream in(out);
+        std::stringstream text;
+        text << in.rdbuf();
+        return std::pair{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text.str()};
+    };
+    const struct {
+        const char* name;
+        std::function<fs::path()> setUp;
+        const char* said;
+    } cases[] = {
+        {"damaged, no last newline", [&] { std::ofstream(dir / "a.txt") << "Sound=1\nLevel 3"; return dir / "a.txt"; },
+         "A copy of the damaged file was kept as:\n" },
+        {"unwritable folder", [&] { std::ofstream(dir / "file") << "x"; return dir / "file" / "prefs.txt"; },
+         "Progress cannot be saved: the folder "},
+    };
+    for (const auto& c : cases) {
+        auto [status, text] = run("progress_notice.play", c.setUp());
+        EXPECT_EQ(status, 0) << c.name << "\n" << text;
+        EXPECT_NE(text.find(c.said), std::string::npos) << c.name << "\n" << text;
+    }
+    // The damaged copy is named where it was kept.
+    {
+        auto [status, text] = run("progress_notice.play", [&] {
+            std::ofstream(dir / "b.txt") << "=\n";
+            return dir / "b.txt";
+        }());
+        EXPECT_EQ(status, 0) << text;
+        EXPECT_NE(text.find("kept as:\n" + (dir / "b.txt").string() + ".damaged-"), std::string::npos) << text;
+    }
+    // A second running copy: this test owns the store, the program gets it second.
+    {
+        PrefStore first = PrefStore::open(dir / "owned.txt");
+        ASSERT_TRUE(first.persistent());
+        auto [status, text] = run("progress_notice.play", dir / "owned.txt");
+        EXPECT_EQ(status, 0) << text;
+        EXPECT_NE(text.find("already running in another window"), std::string::npos) << text;
+    }
+    auto [status, text] = run("no_progress_notice.play", dir / "fresh.txt");
+    EXPECT_EQ(status, 0) << text;
+    fs::remove_all(dir);
 }
 
 TEST_F(MenusTest, WebPagesOpenOnlyPlainAddressesThroughTheOpener) {

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/engine_setup.h"
+#include "app/options.h"
 #include "engine/device/data_dir.h"
 
 namespace kh {
@@ -96,6 +98,55 @@ TEST_F(KeyholeProgram, HeadlessRunsEndCleanlyAndLogToStandardOutput) {
     EXPECT_EQ(broken.status, 2);
     EXPECT_NE(broken.out.find("NoSuchComponent"), std::string::npos) << broken.out;
     EXPECT_NE(broken.err.find("\"Broken\" could not be loaded"), std::string::npos) << broken.err;
+}
+
+}  // namespace
+}  // namespace kh
+
+namespace kh {
+namespace {
+
+TEST(ProgramOptions, LangTakesTheLanguagePartOfALocaleInAnyCase) {
+    const struct {
+        const char* arg;
+        const char* language;  // nullptr: refused
+    } cases[] = {
+        {"ru", "ru"}, {"EN", "en"}, {"ru_RU", "ru"}, {"pt-BR", "pt"}, {"de_DE.UTF-8", "de"}, {"Fr", "fr"},
+        {"English", nullptr}, {"r", nullptr}, {"_RU", nullptr}, {"r1", nullptr},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto options = parseOptions({"--headless", "--lang", c.arg}, error);
+        if (c.language) {
+            ASSERT_TRUE(options) << c.arg << ": " << error;
+            EXPECT_EQ(options->language, c.language) << c.arg;
+        } else {
+            EXPECT_FALSE(options) << c.arg;
+            EXPECT_NE(error.find(c.arg), std::string::npos) << error;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kh
+
+namespace kh {
+namespace {
+
+TEST(ProgramOptions, AMissingSceneNamesTheFoldersSearchedAndKhDataDir) {
+    const struct {
+        ContentPaths paths;
+        const char* variable;
+        std::vector<std::string> said;
+    } cases[] = {
+        {{"", ""}, nullptr, {"no data folder: looked in ", "share/keyhole/data", "set KH_DATA_DIR"}},
+        {{"/srv/kh", "/srv/levels"}, "/srv/kh", {"no scene named \"MainMenu\" in /srv/kh (from KH_DATA_DIR) or /srv/levels"}},
+        {{"/usr/share/keyhole/data", ""}, nullptr, {"in /usr/share/keyhole/data;", "KH_DATA_DIR points"}},
+    };
+    for (const auto& c : cases) {
+        const std::string text = EngineSetup::missingScene("MainMenu", c.paths, c.variable);
+        for (const auto& part : c.said) EXPECT_NE(text.find(part), std::string::npos) << text;
+    }
 }
 
 }  // namespace

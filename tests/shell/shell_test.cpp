@@ -15,7 +15,9 @@
 #include "engine/core/core.h"
 #include "engine/input/input.h"
 #include "game/interaction/touch_engine.h"
+#include "engine/ui/toggle.h"
 #include "game/shell/audio_manager.h"
+#include "game/shell/background_music.h"
 #include "game/shell/button_sound_music.h"
 #include "game/shell/extra_manager.h"
 #include "game/shell/game_manager.h"
@@ -208,6 +210,61 @@ TEST_F(ShellTest, SoundSwitchCyclesAndEverySceneChangeReappliesTheVolume) {
     game().find("SoundSwitch")->get<ButtonSoundMusic>()->OnClick();  // 0 → 1
     EXPECT_EQ(volume(), 1);
     EXPECT_TRUE(music()->isPlaying());
+}
+
+TEST_F(ShellTest, MusicAndSoundTogglesStoreWhatTheyShowAndTheMusicFollows) {
+    open("MainMenu");
+    auto faults = setup->scenes().loadText(game(), R"(
+object "MusicSwitch" { Toggle { size 1 1; checkmark "MusicSwitch/off" }; ButtonMusic { }; object "off" { active false } }
+object "SoundSwitch2" { Toggle { size 1 1; checkmark "SoundSwitch2/off" }; ButtonSound { }; object "off" { active false } }
+)", "switches.scene");
+    ASSERT_TRUE(faults.empty()) << faults.front();
+    frames(2);
+    auto* musicToggle = game().find("MusicSwitch")->get<Toggle>();
+    EXPECT_FALSE(musicToggle->isOn) << "music on: unchecked";
+    EXPECT_TRUE(music()->isPlaying());
+    musicToggle->click();
+    EXPECT_EQ(prefs().getInt("Music", 1), 0);
+    EXPECT_FALSE(music()->isPlaying());
+    musicToggle->click();
+    EXPECT_EQ(prefs().getInt("Music", 0), 1);
+    EXPECT_TRUE(music()->isPlaying());
+
+    // Sound switched on while the game is paused (the toolbox open) waits for the game to run.
+    auto* sound = game().find("SoundSwitch2")->get<Toggle>();
+    sound->click();
+    EXPECT_EQ(prefs().getInt("Sound", 1), 0);
+    EXPECT_EQ(volume(), 0);
+    game().clock().setTimeScale(0);
+    sound->click();
+    EXPECT_EQ(prefs().getInt("Sound", 0), 1);
+    EXPECT_EQ(volume(), 0);
+    game().clock().setTimeScale(1);
+    sound->click();
+    sound->click();
+    EXPECT_EQ(volume(), 1) << "with the game running the switch applies at once";
+}
+
+TEST_F(ShellTest, BackgroundMusicIsOneAcrossScenesAndFollowsTheMusicSwitch) {
+    open("MainMenu");
+    const char* text = R"(object "Tune" { AudioSource { clip "click"; loop true }; BackgroundMusic { } })";
+    ASSERT_TRUE(setup->scenes().loadText(game(), text, "tune.scene").empty());
+    frames(1);
+    BackgroundMusic* tune = BackgroundMusic::getInstance();
+    ASSERT_NE(tune, nullptr);
+    EXPECT_TRUE(tune->getComponent<AudioSource>()->enabled());
+    tune->playBgMusic(false);
+    EXPECT_EQ(prefs().getInt("Music", 1), 0);
+    EXPECT_FALSE(tune->getComponent<AudioSource>()->enabled());
+    ScenesManager::Instance()->changeScene("Level001");
+    frames(2);
+    ASSERT_TRUE(setup->scenes().loadText(game(), text, "tune.scene").empty());
+    frames(2);
+    EXPECT_EQ(game().findComponents<BackgroundMusic>(true).size(), 1u) << "the second copy goes";
+    EXPECT_EQ(BackgroundMusic::getInstance(), tune);
+    tune->playBgMusic(true);
+    EXPECT_EQ(prefs().getInt("Music", 0), 1);
+    EXPECT_TRUE(tune->getComponent<AudioSource>()->enabled());
 }
 
 TEST_F(ShellTest, MenuMusicPausesWhenALevelIsLeftAndPlaysAgainInTheMenu) {
