@@ -1,6 +1,7 @@
 #include "game/levels/level_kit.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/physics/box_collider.h"
 #include "engine/tween/tweens.h"
 #include "game/inventory/inventory.h"
 #include "game/shell/exit.h"
@@ -40,6 +41,13 @@ void useUpActiveItem(Game& game) {
 void stopInPlace(SceneObject& object) { tweenPosition(object, object.localPosition(), 0); }
 
 void backHome(SceneObject& object, Vec3 home, float seconds) { tweenPosition(object, home, seconds); }
+
+void setBoxEnabled(SceneObject& object, bool on) {
+    if (auto* box = object.get<BoxCollider>())
+        box->setColliderEnabled(on);
+    else
+        logError("Level: no BoxCollider on " + object.path());
+}
 
 SceneObject* childOf(SceneObject* object, const std::string& name) { return object ? object->child(name) : nullptr; }
 

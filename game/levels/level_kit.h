@@ -37,6 +37,9 @@ void useUpActiveItem(Game& game);
 void stopInPlace(SceneObject& object);
 /// Moves `object` back to its recorded local position `home` over `seconds`.
 void backHome(SceneObject& object, Vec3 home, float seconds);
+/// Switches the BoxCollider of `object` on or off (taps, dropped items and triggers follow it);
+/// an object without one is logged as an error.
+void setBoxEnabled(SceneObject& object, bool on);
 /// The child `name` of `object`, or nullptr when either is missing.
 SceneObject* childOf(SceneObject* object, const std::string& name);
 

@@ -12,15 +12,6 @@
 
 namespace kh {
 
-namespace {
-void setBoxEnabled(SceneObject& object, bool on) {
-    if (auto* box = object.get<BoxCollider>())
-        box->setColliderEnabled(on);
-    else
-        logError("Level024Controller: no BoxCollider on " + object.path());
-}
-}  // namespace
-
 void Level024Controller::onStart() { finish = false; }
 
 void Level024Controller::rotateGO(SceneObject* go) {
@@ -73,13 +64,13 @@ void Level024Controller::doorToRama(SceneObject* go) {
     if (!isWheelToPos || !isKaretaToPos || doorCount != 2) return;
     removePart(go);
     doorKareta->setActive(true);
-    setBoxEnabled(object(), true);
-    setBoxEnabled(*rama.get(), false);
+    level::setBoxEnabled(object(), true);
+    level::setBoxEnabled(*rama.get(), false);
 }
 
 void Level024Controller::OnTouchDrag(Vec2) {
     hideKareta();
-    setBoxEnabled(object(), false);
+    level::setBoxEnabled(object(), false);
 }
 
 void Level024Controller::hideKareta() {
@@ -90,7 +81,7 @@ void Level024Controller::hideKareta() {
     tweenPosition(frame, {5, at.y, at.z}, 1);
     auto* sound = frame.get<AudioSource>();
     if (sound && !sound->isPlaying()) sound->play();
-    setBoxEnabled(frame, false);
+    level::setBoxEnabled(frame, false);
     invoke(&Level024Controller::openDoor, 1);
 }
 

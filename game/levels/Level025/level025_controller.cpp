@@ -13,12 +13,6 @@ namespace kh {
 namespace {
 constexpr float kLockHalfWidth = 0.2f;  // the hatch drops into place when let go this near the middle
 
-void setBoxEnabled(SceneObject& object, bool on) {
-    if (auto* collider = object.get<BoxCollider>())
-        collider->setColliderEnabled(on);
-    else
-        logError("Level025Controller: " + object.path() + " has no BoxCollider");
-}
 }  // namespace
 
 void Level025Controller::enableToporRenderer() {
@@ -32,7 +26,7 @@ void Level025Controller::enableToporRenderer() {
 void Level025Controller::toporToBox() {
     box.get()->setActive(false);
     playSoundOf(boxAudio.get());
-    for (ObjectRef* piece : {&garbage1, &garbage2, &garbage3}) setBoxEnabled(*piece->get(), true);
+    for (ObjectRef* piece : {&garbage1, &garbage2, &garbage3}) level::setBoxEnabled(*piece->get(), true);
 }
 
 void Level025Controller::lukToBottom() {
@@ -61,7 +55,7 @@ void Level025Controller::lukTouchUp() {
         drag->isTouch = false;
     else
         logError("Level025Controller: the hatch has no DragListener");
-    setBoxEnabled(hatch, false);
+    level::setBoxEnabled(hatch, false);
     isLukToPos = true;
     if (isNoBlood) openDoor();
 }

@@ -13,12 +13,6 @@ constexpr float kPourAngle = 80;       // degrees the can tips while it pours
 constexpr float kLowFlameSize = 0.3f;  // the largest flame particle after the first pour
 const Color kPutOutColor{11 / 255.0f, 98 / 255.0f, 98 / 255.0f, 1};
 
-void setBoxEnabled(SceneObject& object, bool on) {
-    if (auto* box = object.get<BoxCollider>())
-        box->setColliderEnabled(on);
-    else
-        logLine("Level031WateringCan: no BoxCollider on " + object.path());
-}
 }  // namespace
 
 void Level031WateringCan::onStart() { startPos = object().position(); }
@@ -50,7 +44,7 @@ void Level031WateringCan::OnTriggerExit(SceneObject* other) {
     if (name != "kaster_part2" && name != "koster") return;
     invoke(&Level031WateringCan::whillStartPos, 0.5f);
     // The fire is out: the can has done its work and stays where it is put back.
-    if (name == "koster" && isCollisionWithKoster) setBoxEnabled(object(), false);
+    if (name == "koster" && isCollisionWithKoster) level::setBoxEnabled(object(), false);
 }
 
 void Level031WateringCan::whillStartPos() { object().setRotation({0, 0, 0}); }
@@ -84,8 +78,8 @@ void Level031WateringCan::pourOnFlames(SceneObject& flames) {
         tweenScale(flames, {0, 0, 1}, 0.2f);
         SceneObject* fire = koster.get();
         if (!fire) return;
-        setBoxEnabled(*fire, true);
-        setBoxEnabled(flames, false);
+        level::setBoxEnabled(*fire, true);
+        level::setBoxEnabled(flames, false);
     }
     lowerFlame();
 }

@@ -9,13 +9,6 @@ namespace kh {
 
 namespace {
 constexpr int kBlowsToCut = 3;
-
-void setBoxEnabled(SceneObject& object, bool on) {
-    if (auto* box = object.get<BoxCollider>())
-        box->setColliderEnabled(on);
-    else
-        logError("Level045Controller: no BoxCollider on " + object.path());
-}
 }  // namespace
 
 void Level045Controller::kusachkiToChain() {
@@ -25,7 +18,7 @@ void Level045Controller::kusachkiToChain() {
     if (!links || !falling || !right) return;
     links->setActive(false);
     falling->setActive(true);
-    setBoxEnabled(*right, true);
+    level::setBoxEnabled(*right, true);
 }
 
 void Level045Controller::clickToTopor() {
@@ -49,8 +42,8 @@ void Level045Controller::toporToWood() {
     level::useUpActiveItem(game());
     SceneObject* left = leverLeft.get();
     if (!left) return;
-    setBoxEnabled(*left, true);
-    setBoxEnabled(*branch, false);
+    level::setBoxEnabled(*left, true);
+    level::setBoxEnabled(*branch, false);
 }
 
 void Level045Controller::treeToStartRot() {

@@ -14,13 +14,6 @@
 namespace kh {
 
 namespace {
-void setBoxEnabled(SceneObject& object, bool on) {
-    if (auto* box = object.get<BoxCollider>())
-        box->setColliderEnabled(on);
-    else
-        logError("Level067Controller: no BoxCollider on " + object.path());
-}
-
 /// The Animator (or else the Animation) of `object` on or off.
 void setAnimationEnabled(SceneObject& object, bool on) {
     if (auto* animator = object.get<Animator>())
@@ -67,7 +60,7 @@ void Level067Controller::onStart() {
 
 void Level067Controller::enableColliders(bool on) {
     forEachHuman([on](SceneObject& o, Level067Human& human, size_t) {
-        setBoxEnabled(o, on);
+        level::setBoxEnabled(o, on);
         if (on) human.isActive = true;
     });
 }
@@ -101,9 +94,9 @@ void Level067Controller::showHumans() {
 void Level067Controller::rotateHuman() {
     forEachHuman([this](SceneObject& o, Level067Human&, size_t k) {
         showPicture(o, k);
-        setBoxEnabled(o, true);
+        level::setBoxEnabled(o, true);
     });
-    if (SceneObject* handle = lever.get()) setBoxEnabled(*handle, true);
+    if (SceneObject* handle = lever.get()) level::setBoxEnabled(*handle, true);
 }
 
 void Level067Controller::clickToLever() {
@@ -172,7 +165,7 @@ void Level067Controller::killHumans() {
         const Vec3 p = o.position();
         tweenRotation(o, {0, 0, 80}, 0.5f);
         tweenPosition(o, {p.x, -1, p.z}, 0.5f);
-        setBoxEnabled(o, false);
+        level::setBoxEnabled(o, false);
         playSoundOf(killAudio.get());
     });
     isKilled = true;
