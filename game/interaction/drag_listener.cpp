@@ -12,6 +12,22 @@ bool colliderAllows(const SceneObject& o) {
 }
 }  // namespace
 
+Vec3 dragTarget(Vec3 fingerWorld, Vec3 gripOffset, Vec2 areaStart, Vec2 areaFrom, Vec2 areaTo, bool limited,
+                bool lockX, bool lockY, Vec3 dragStart) {
+    float x = fingerWorld.x + gripOffset.x;
+    float y = fingerWorld.y + gripOffset.y;
+    // Below the lower edge first, then above the upper one (as an area given the wrong way round
+    // has always been read).
+    auto hold = [](float v, float low, float high) { return v < low ? low : v > high ? high : v; };
+    if (limited) {
+        if (!lockX) x = hold(x, areaStart.x + areaFrom.x, areaStart.x + areaTo.x);
+        if (!lockY) y = hold(y, areaStart.y + areaFrom.y, areaStart.y + areaTo.y);
+    }
+    if (lockX) x = dragStart.x;
+    if (lockY) y = dragStart.y;
+    return {x, y, fingerWorld.z + gripOffset.z};
+}
+
 void DragListener::onCreate() { objectStartPos = object().position().xy(); }
 
 void DragListener::OnTouchDown(Vec2 screenPos) {
@@ -24,25 +40,8 @@ void DragListener::OnTouchDown(Vec2 screenPos) {
 void DragListener::OnTouchDrag(Vec2 screenPos) {
     if (!isTouch || !colliderAllows(object())) return;
     Vec3 w = screenMappingOf(game()).screenToWorld(screenPos);
-    float x = w.x + touchDragStartPos.x;
-    float y = w.y + touchDragStartPos.y;
-    if (isLimited) {
-        if (!lockX) {
-            if (x < objectStartPos.x + dragAreaFrom.x)
-                x = objectStartPos.x + dragAreaFrom.x;
-            else if (x > objectStartPos.x + dragAreaTo.x)
-                x = objectStartPos.x + dragAreaTo.x;
-        }
-        if (!lockY) {
-            if (y < objectStartPos.y + dragAreaFrom.y)
-                y = objectStartPos.y + dragAreaFrom.y;
-            else if (y > objectStartPos.y + dragAreaTo.y)
-                y = objectStartPos.y + dragAreaTo.y;
-        }
-    }
-    if (lockX) x = dragStartPos.x;
-    if (lockY) y = dragStartPos.y;
-    object().setPosition({x, y, w.z + touchDragStartPos.z});
+    object().setPosition(dragTarget(w, touchDragStartPos, objectStartPos, dragAreaFrom, dragAreaTo, isLimited, lockX,
+                                    lockY, dragStartPos));
 }
 
 void DragListener::describe(TypeBuilder<DragListener>& t) {

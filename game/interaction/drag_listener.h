@@ -5,6 +5,12 @@
 
 namespace kh {
 
+/// Where a drag puts its object: the finger's world point plus the grip offset; with `limited`,
+/// held inside [areaStart + areaFrom, areaStart + areaTo] on the free axes; a locked axis stays
+/// where the drag began (`dragStart`). Shared by every component that drags with the finger.
+Vec3 dragTarget(Vec3 fingerWorld, Vec3 gripOffset, Vec2 areaStart, Vec2 areaFrom, Vec2 areaTo, bool limited,
+                bool lockX, bool lockY, Vec3 dragStart);
+
 class DragListener : public Component {
 public:
     bool isTouch = true;

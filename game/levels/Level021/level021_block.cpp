@@ -4,6 +4,7 @@
 
 #include "engine/input/screen_mapping.h"
 #include "engine/physics/box_collider.h"
+#include "game/interaction/drag_listener.h"
 #include "game/levels/Level021/level021_collider.h"
 #include "game/levels/Level021/level021_controller.h"
 
@@ -44,25 +45,8 @@ void Level021Block::OnTouchDrag(Vec2 screenPos) {
     auto* box = object().get<BoxCollider>();
     if (!isTouch || !box || !box->colliderEnabled()) return;
     Vec3 w = screenMappingOf(game()).screenToWorld(screenPos);
-    float x = w.x + touchDragStartPos.x;
-    float y = w.y + touchDragStartPos.y;
-    if (isLimited) {
-        if (!lockX) {
-            if (x < objectStartPos.x + dragAreaFrom.x)
-                x = objectStartPos.x + dragAreaFrom.x;
-            else if (x > objectStartPos.x + dragAreaTo.x)
-                x = objectStartPos.x + dragAreaTo.x;
-        }
-        if (!lockY) {
-            if (y < objectStartPos.y + dragAreaFrom.y)
-                y = objectStartPos.y + dragAreaFrom.y;
-            else if (y > objectStartPos.y + dragAreaTo.y)
-                y = objectStartPos.y + dragAreaTo.y;
-        }
-    }
-    if (lockX) x = dragStartPos.x;
-    if (lockY) y = dragStartPos.y;
-    object().setPosition({x, y, w.z + touchDragStartPos.z});
+    object().setPosition(dragTarget(w, touchDragStartPos, objectStartPos, dragAreaFrom, dragAreaTo, isLimited, lockX,
+                                    lockY, dragStartPos));
 }
 
 void Level021Block::setFrontAndRearObj() {
