@@ -70,6 +70,14 @@ public:
     /// Shows the frame on a window; nothing to do offscreen.
     void present();
 
+    /// From here to endBatch, consecutive draws that share a texture (or use none) reach the
+    /// renderer as one geometry call, in the order they were asked for, so nothing that
+    /// overlaps changes places. A software canvas draws each one at once as before: its
+    /// triangles and its copies do not give the same pixels.
+    void beginBatch();
+    /// Draws what is pending and ends the batch.
+    void endBatch();
+
     /// Where picture files named relative to the data folder are found
     /// (default: $KH_DATA_DIR, else "data").
     void setDataDir(std::string dir) { dataDir_ = std::move(dir); }
@@ -81,12 +89,21 @@ public:
 
 private:
     Canvas(SDL_Surface* offscreen, SDL_Renderer* renderer, int width, int height);
+    // Geometry goes through one pending list: openGeometry gives the index its vertices start
+    // at (drawing what is pending first when the texture differs), closeGeometry draws it at
+    // once unless a batch is open.
+    int openGeometry(SDL_Texture* texture);
+    void closeGeometry();
+    void flushGeometry();
     void fillContour(const std::vector<Vec2>& contour, Vec2 centerPx, float rotationDeg, Color color,
                      bool concave);
     void ring(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Vec2 centerPx, float rotationDeg,
               Color outerColor, Color innerColor);
-    void copyTexture(SDL_Texture* texture, Vec2 centerPx, Vec2 sizePx, float rotationDeg, Color tint,
-                     bool flipX, bool flipY);
+    /// `texture` stretched over the box of `sizePx` whose top-left corner is `topLeft`, turned
+    /// by `rotationDeg` about `pivot` (null: the box's centre).
+    void copyTexture(SDL_Texture* texture, Vec2 topLeft, Vec2 sizePx, const Vec2* pivot, float rotationDeg,
+                     Color tint, bool flipX, bool flipY);
+    bool viewportFillsTarget() const;
     void logOnce(const std::string& line);
 
     SDL_Surface* offscreen_ = nullptr;   // owned, with renderer_, when offscreen
@@ -97,8 +114,14 @@ private:
     std::unique_ptr<GlyphCache> glyphs_;
     std::unique_ptr<CanvasImageCache> images_;
     std::unordered_set<std::string> logged_;
-    std::vector<SDL_Vertex> vertices_;   // reused between draws
+    bool canBatch_ = false;              // a renderer that draws its copies as geometry
+    bool batching_ = false;
+    SDL_Texture* geometryTexture_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;   // the pending geometry, reused between draws
     std::vector<int> indices_;
+    // Contours of the shape being drawn, reused so that a shape allocates nothing.
+    std::vector<Vec2> contour_, rim_, body_, inner_, innerRim_;
+    std::vector<int> triangulation_, ears_;
 };
 
 }  // namespace kh

@@ -114,8 +114,9 @@ std::function<void(Game&)> openWindowForPlayback(Game& game, const WindowOptions
         SDL_Event event;
         while (SDL_PollEvent(&event))
             if (event.type == SDL_QUIT) g.quit();
+        render->window().beginFrame({0, 0});
         render->renderNow(g);
-        render->window().present({0, 0}, [] {});
+        render->window().present({});
     };
 }
 
@@ -176,8 +177,9 @@ int runWindow(Game& game, const WindowOptions& options) {
         const Vec2 points = window.windowSize();
         const float pixelScale = points.x > 0 ? drawable.x / points.x : 1.0f;
         const Vec2 offset = shake.advance(realDelta) * pixelScale;
+        window.beginFrame(offset);
         render->renderNow(game);
-        window.present(offset, [&] {
+        window.present([&] {
             if (showStats) drawReadout(canvas, readout, pixelScale);
         });
         ++frames;
@@ -203,8 +205,7 @@ int runWindow(Game& game, const WindowOptions& options) {
 
     int status = 0;
     if (!options.screenshotPath.empty()) {
-        window.targetScreen();   // the game screen still holds the last frame
-        if (!canvas.savePng(options.screenshotPath)) status = 2;
+        if (!render->screenshot(game, options.screenshotPath)) status = 2;
     }
     // Leave the game as it had itself: running, nothing held, the screen saver as the system has it.
     pause.focusGained(game.clock(), volume);
