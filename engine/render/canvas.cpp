@@ -46,6 +46,10 @@ bool sane(Vec2 v) { return sane(v.x) && sane(v.y); }
 // Fills, outlines and their soft rims overlap by this much so edges look smooth.
 constexpr float kHalfFeather = 0.5f;
 
+// Stamps: shapes up to this many pixels a side, at most this many kept.
+constexpr int kLargestStamp = 256;
+constexpr size_t kStampCapacity = 512;
+
 }  // namespace
 
 std::unique_ptr<Canvas> Canvas::createOffscreen(int width, int height) {
@@ -181,12 +185,24 @@ void Canvas::ring(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner
 
 void Canvas::drawShape(const ShapeStyle& style, Vec2 centerPx, Vec2 sizePx, float rotationDeg) {
     if (!sane(centerPx) || !sane(sizePx) || !sane(rotationDeg) || !sane(style.outlineWidthPx)) return;
+    const Vec2 size{std::fabs(sizePx.x), std::fabs(sizePx.y)};
+    const float smaller = std::min(size.x, size.y);
+    // An outline wider than the shape would turn inside out: it fills the shape at most.
+    const float outlineWidth = style.outline.a > 0 ? std::clamp(style.outlineWidthPx, 0.0f, smaller * 0.45f) : 0.0f;
+    if (batching_ && outlineWidth <= 0) {
+        if (style.fill.a <= 0) return;
+        const int w = static_cast<int>(std::lround(size.x)), h = static_cast<int>(std::lround(size.y));
+        if (SDL_Texture* stamp = stampFor(style, w, h)) {
+            // The stamp's margin of one pixel, scaled as the stamp is to the exact size.
+            const Vec2 quad{size.x + 2 * size.x / static_cast<float>(w), size.y + 2 * size.y / static_cast<float>(h)};
+            copyTexture(stamp, {centerPx.x - quad.x / 2, centerPx.y - quad.y / 2}, quad, nullptr, rotationDeg,
+                        style.fill, false, false);
+            return;
+        }
+    }
     geo::shapeContour(style, sizePx, contour_);
     if (contour_.empty()) return;
     const bool concave = style.kind == ShapeKind::Polygon;
-    const float smaller = std::min(std::fabs(sizePx.x), std::fabs(sizePx.y));
-    // An outline wider than the shape would turn inside out: it fills the shape at most.
-    const float outlineWidth = style.outline.a > 0 ? std::clamp(style.outlineWidthPx, 0.0f, smaller * 0.45f) : 0.0f;
     geo::offsetContour(contour_, -kHalfFeather, rim_);
     geo::offsetContour(contour_, kHalfFeather, body_);
     if (outlineWidth <= 0) {
@@ -202,6 +218,52 @@ void Canvas::drawShape(const ShapeStyle& style, Vec2 centerPx, Vec2 sizePx, floa
     ring(rim_, body_, centerPx, rotationDeg, withAlpha(style.outline, 0), style.outline);
     ring(body_, inner_, centerPx, rotationDeg, style.outline, style.outline);
     ring(inner_, innerRim_, centerPx, rotationDeg, style.outline, withAlpha(style.outline, 0));
+}
+
+SDL_Texture* Canvas::stampFor(const ShapeStyle& style, int width, int height) {
+    if (style.kind == ShapeKind::Polygon || width < 1 || height < 1 || width > kLargestStamp ||
+        height > kLargestStamp)
+        return nullptr;
+    const float corner = std::isfinite(style.cornerRadius) ? std::clamp(style.cornerRadius, 0.0f, 0.5f) : 0.0f;
+    const uint64_t cornerKey = style.kind == ShapeKind::RoundBox ? static_cast<uint64_t>(std::lround(corner * 1000)) : 0;
+    const uint64_t key = static_cast<uint64_t>(style.kind) | static_cast<uint64_t>(width) << 4 |
+                         static_cast<uint64_t>(height) << 16 | cornerKey << 28;
+    if (auto it = stamps_.find(key); it != stamps_.end()) return it->second.get();
+    if (stamps_.size() >= kStampCapacity) {
+        flushGeometry();   // the pending geometry may use a stamp about to go
+        stamps_.clear();
+    }
+    if (!stampCanvas_) stampCanvas_ = createOffscreen(kLargestStamp + 2, kLargestStamp + 2);
+    TexturePtr& stamp = stamps_[key];
+    if (!stampCanvas_) return nullptr;
+    // White everywhere, so that filtering at the rim blends no dark colour in.
+    ShapeStyle white;
+    white.kind = style.kind;
+    white.cornerRadius = corner;
+    stampCanvas_->clear(Color(1, 1, 1, 0));
+    stampCanvas_->drawShape(white, {(width + 2) / 2.0f, (height + 2) / 2.0f},
+                            {static_cast<float>(width), static_cast<float>(height)}, 0);
+    SDL_RenderFlush(stampCanvas_->renderer_);
+    stamp.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width + 2, height + 2));
+    if (!stamp) return nullptr;
+    SDL_Surface* drawn = stampCanvas_->offscreen_;
+    SDL_UpdateTexture(stamp.get(), nullptr, drawn->pixels, drawn->pitch);
+    SDL_SetTextureBlendMode(stamp.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(stamp.get(), SDL_ScaleModeLinear);
+    return stamp.get();
+}
+
+void Canvas::drawBackdrop(const Rect& viewPx, Color color) {
+    const bool wholeSurface = viewPx.x <= 0 && viewPx.y <= 0 && viewPx.x + viewPx.w >= static_cast<float>(width_) &&
+                              viewPx.y + viewPx.h >= static_cast<float>(height_);
+    // Headless pictures keep their soft edge at the border; a window has no use for it.
+    if (canBatch_ && wholeSurface && color.a >= 1 && !clip_) {
+        clear(color);
+        return;
+    }
+    ShapeStyle backdrop;
+    backdrop.fill = color;
+    drawShape(backdrop, {viewPx.x + viewPx.w / 2, viewPx.y + viewPx.h / 2}, {viewPx.w, viewPx.h}, 0);
 }
 
 void Canvas::drawLine(Vec2 a, Vec2 b, float widthPx, Color color) {

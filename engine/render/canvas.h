@@ -8,15 +8,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/canvas_styles.h"
+#include "engine/render/glyph_cache.h"
 
 namespace kh {
 
-class GlyphCache;
 class CanvasImageCache;
 
 class Canvas {
@@ -38,6 +39,10 @@ public:
     void clear(Color color);
     /// A filled shape of `sizePx` centred on `centerPx`, with its outline inside its bounds.
     void drawShape(const ShapeStyle& style, Vec2 centerPx, Vec2 sizePx, float rotationDeg);
+    /// A view's background filling `viewPx` (x, y: its top-left corner): a rectangle like any
+    /// other, or a plain clear where that gives the same picture (an opaque colour over the
+    /// whole of a window canvas).
+    void drawBackdrop(const Rect& viewPx, Color color);
     /// A colour emoji whose larger side is `sizePx`, multiplied by `tint` (alpha = opacity).
     /// An emoji the font lacks draws nothing and is logged once.
     void drawEmoji(std::string_view utf8, Vec2 centerPx, float sizePx, float rotationDeg, Color tint,
@@ -104,6 +109,9 @@ private:
     void copyTexture(SDL_Texture* texture, Vec2 topLeft, Vec2 sizePx, const Vec2* pivot, float rotationDeg,
                      Color tint, bool flipX, bool flipY);
     bool viewportFillsTarget() const;
+    /// A white picture of a small shape without outline (alpha: its coverage) with a margin
+    /// of one pixel, made once per kind and whole-pixel size; null for shapes kept as geometry.
+    SDL_Texture* stampFor(const ShapeStyle& style, int width, int height);
     void logOnce(const std::string& line);
 
     SDL_Surface* offscreen_ = nullptr;   // owned, with renderer_, when offscreen
@@ -122,6 +130,10 @@ private:
     // Contours of the shape being drawn, reused so that a shape allocates nothing.
     std::vector<Vec2> contour_, rim_, body_, inner_, innerRim_;
     std::vector<int> triangulation_, ears_;
+    // Small shapes drawn as one textured quad each on a batching canvas: a thin soft rim of
+    // triangles costs far more there than a quad.
+    std::unordered_map<uint64_t, TexturePtr> stamps_;
+    std::unique_ptr<Canvas> stampCanvas_;   // draws the stamps in software, made on first use
 };
 
 }  // namespace kh

@@ -89,10 +89,7 @@ void RenderSystem::drawScene(Game& game) {
     forEachView(game, [&](const CameraView& view, LayerMask layers, Camera* camera) {
         if (first) {
             // The lowest camera's background under everything.
-            ShapeStyle backdrop;
-            backdrop.fill = camera ? camera->background : Camera::kDefaultBackground;
-            const Rect& r = view.viewportPx;
-            canvas_->drawShape(backdrop, {r.x + r.w / 2, r.y + r.h / 2}, {r.w, r.h}, 0);
+            canvas_->drawBackdrop(view.viewportPx, camera ? camera->background : Camera::kDefaultBackground);
             first = false;
         }
         drawCamera(game, view, layers);
