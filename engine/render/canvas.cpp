@@ -118,16 +118,22 @@ bool Canvas::viewportFillsTarget() const {
            static_cast<float>(view.y + view.h) * scaleY >= static_cast<float>(h);
 }
 
-void Canvas::beginBatch() { batching_ = canBatch_; }
+void Canvas::beginBatch() {
+    batching_ = canBatch_;
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    pixelScale_ = scaleX == 1 && scaleY == 1;
+}
 
 void Canvas::endBatch() {
     flushGeometry();
     batching_ = false;
 }
 
-int Canvas::openGeometry(SDL_Texture* texture) {
-    if (texture != geometryTexture_) flushGeometry();
+int Canvas::openGeometry(SDL_Texture* texture, SDL_BlendMode blend) {
+    if (texture != geometryTexture_ || blend != geometryBlend_) flushGeometry();
     geometryTexture_ = texture;
+    geometryBlend_ = blend;
     return static_cast<int>(vertices_.size());
 }
 
@@ -137,8 +143,10 @@ void Canvas::closeGeometry() {
 
 void Canvas::flushGeometry() {
     if (!indices_.empty()) {
+        if (geometryBlend_ != SDL_BLENDMODE_BLEND) SDL_SetRenderDrawBlendMode(renderer_, geometryBlend_);
         SDL_RenderGeometry(renderer_, geometryTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
+        if (geometryBlend_ != SDL_BLENDMODE_BLEND) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
     vertices_.clear();
     indices_.clear();
@@ -192,8 +200,32 @@ void Canvas::drawShape(const ShapeStyle& style, Vec2 centerPx, Vec2 sizePx, floa
     if (batching_ && outlineWidth <= 0) {
         if (style.fill.a <= 0) return;
         const int w = static_cast<int>(std::lround(size.x)), h = static_cast<int>(std::lround(size.y));
-        if (SDL_Texture* stamp = stampFor(style, w, h)) {
-            // The stamp's margin of one pixel, scaled as the stamp is to the exact size.
+        // Upright at one texel a pixel, a stamp is copied onto whole pixels: sharp, and the
+        // cheapest sampling there is. Otherwise it is filtered at the exact size and turn.
+        const bool onPixels = pixelScale_ && rotationDeg == 0;
+        if (onPixels && style.kind == ShapeKind::Rect) {
+            // On whole pixels a rectangle is a plain quad of any size; an opaque one need not blend.
+            const float x0 = std::round(centerPx.x - size.x / 2), x1 = std::round(centerPx.x + size.x / 2);
+            const float y0 = std::round(centerPx.y - size.y / 2), y1 = std::round(centerPx.y + size.y / 2);
+            if (x1 > x0 && y1 > y0) {
+                const SDL_Color c = toSdl(style.fill);
+                const int base = openGeometry(nullptr, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                for (Vec2 q : {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}})
+                    vertices_.push_back(SDL_Vertex{{q.x, q.y}, c, {0, 0}});
+                indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+                closeGeometry();
+                return;
+            }
+        }
+        if (SDL_Texture* stamp = stampFor(style, w, h, onPixels)) {
+            if (onPixels) {
+                const Vec2 topLeft{std::round(centerPx.x - static_cast<float>(w) / 2),
+                                   std::round(centerPx.y - static_cast<float>(h) / 2)};
+                copyTexture(stamp, topLeft, {static_cast<float>(w), static_cast<float>(h)}, nullptr, 0, style.fill,
+                            false, false);
+                return;
+            }
+            // The stamp's margin of one texel, scaled as the stamp is to the exact size.
             const Vec2 quad{size.x + 2 * size.x / static_cast<float>(w), size.y + 2 * size.y / static_cast<float>(h)};
             copyTexture(stamp, {centerPx.x - quad.x / 2, centerPx.y - quad.y / 2}, quad, nullptr, rotationDeg,
                         style.fill, false, false);
@@ -220,14 +252,14 @@ void Canvas::drawShape(const ShapeStyle& style, Vec2 centerPx, Vec2 sizePx, floa
     ring(inner_, innerRim_, centerPx, rotationDeg, style.outline, withAlpha(style.outline, 0));
 }
 
-SDL_Texture* Canvas::stampFor(const ShapeStyle& style, int width, int height) {
+SDL_Texture* Canvas::stampFor(const ShapeStyle& style, int width, int height, bool onPixels) {
     if (style.kind == ShapeKind::Polygon || width < 1 || height < 1 || width > kLargestStamp ||
         height > kLargestStamp)
         return nullptr;
     const float corner = std::isfinite(style.cornerRadius) ? std::clamp(style.cornerRadius, 0.0f, 0.5f) : 0.0f;
     const uint64_t cornerKey = style.kind == ShapeKind::RoundBox ? static_cast<uint64_t>(std::lround(corner * 1000)) : 0;
-    const uint64_t key = static_cast<uint64_t>(style.kind) | static_cast<uint64_t>(width) << 4 |
-                         static_cast<uint64_t>(height) << 16 | cornerKey << 28;
+    const uint64_t key = static_cast<uint64_t>(style.kind) | static_cast<uint64_t>(onPixels) << 3 |
+                         static_cast<uint64_t>(width) << 4 | static_cast<uint64_t>(height) << 16 | cornerKey << 28;
     if (auto it = stamps_.find(key); it != stamps_.end()) return it->second.get();
     if (stamps_.size() >= kStampCapacity) {
         flushGeometry();   // the pending geometry may use a stamp about to go
@@ -236,20 +268,23 @@ SDL_Texture* Canvas::stampFor(const ShapeStyle& style, int width, int height) {
     if (!stampCanvas_) stampCanvas_ = createOffscreen(kLargestStamp + 2, kLargestStamp + 2);
     TexturePtr& stamp = stamps_[key];
     if (!stampCanvas_) return nullptr;
-    // White everywhere, so that filtering at the rim blends no dark colour in.
+    // White everywhere, so that filtering at the rim blends no dark colour in. On whole pixels
+    // the rim ends where the pixels outside the shape begin: no margin is needed.
+    const int margin = onPixels ? 0 : 1;
     ShapeStyle white;
     white.kind = style.kind;
     white.cornerRadius = corner;
     stampCanvas_->clear(Color(1, 1, 1, 0));
-    stampCanvas_->drawShape(white, {(width + 2) / 2.0f, (height + 2) / 2.0f},
+    stampCanvas_->drawShape(white, {width / 2.0f + margin, height / 2.0f + margin},
                             {static_cast<float>(width), static_cast<float>(height)}, 0);
     SDL_RenderFlush(stampCanvas_->renderer_);
-    stamp.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width + 2, height + 2));
+    stamp.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width + 2 * margin,
+                                  height + 2 * margin));
     if (!stamp) return nullptr;
     SDL_Surface* drawn = stampCanvas_->offscreen_;
     SDL_UpdateTexture(stamp.get(), nullptr, drawn->pixels, drawn->pitch);
     SDL_SetTextureBlendMode(stamp.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(stamp.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(stamp.get(), onPixels ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return stamp.get();
 }
 

@@ -95,9 +95,9 @@ public:
 private:
     Canvas(SDL_Surface* offscreen, SDL_Renderer* renderer, int width, int height);
     // Geometry goes through one pending list: openGeometry gives the index its vertices start
-    // at (drawing what is pending first when the texture differs), closeGeometry draws it at
-    // once unless a batch is open.
-    int openGeometry(SDL_Texture* texture);
+    // at (drawing what is pending first when the texture or the blending differs),
+    // closeGeometry draws it at once unless a batch is open. Textures blend by their own mode.
+    int openGeometry(SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
     void closeGeometry();
     void flushGeometry();
     void fillContour(const std::vector<Vec2>& contour, Vec2 centerPx, float rotationDeg, Color color,
@@ -109,9 +109,11 @@ private:
     void copyTexture(SDL_Texture* texture, Vec2 topLeft, Vec2 sizePx, const Vec2* pivot, float rotationDeg,
                      Color tint, bool flipX, bool flipY);
     bool viewportFillsTarget() const;
-    /// A white picture of a small shape without outline (alpha: its coverage) with a margin
-    /// of one pixel, made once per kind and whole-pixel size; null for shapes kept as geometry.
-    SDL_Texture* stampFor(const ShapeStyle& style, int width, int height);
+    /// A white picture of a small shape without outline (alpha: its coverage), made once per
+    /// kind and whole-pixel size; null for shapes kept as geometry. `onPixels`: copied texel for
+    /// texel onto whole pixels (sampled nearest, no margin); otherwise filtered, with a margin
+    /// of one texel for the soft rim.
+    SDL_Texture* stampFor(const ShapeStyle& style, int width, int height, bool onPixels);
     void logOnce(const std::string& line);
 
     SDL_Surface* offscreen_ = nullptr;   // owned, with renderer_, when offscreen
@@ -124,7 +126,9 @@ private:
     std::unordered_set<std::string> logged_;
     bool canBatch_ = false;              // a renderer that draws its copies as geometry
     bool batching_ = false;
+    bool pixelScale_ = false;            // within a batch: one canvas pixel is one target pixel
     SDL_Texture* geometryTexture_ = nullptr;
+    SDL_BlendMode geometryBlend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;   // the pending geometry, reused between draws
     std::vector<int> indices_;
     // Contours of the shape being drawn, reused so that a shape allocates nothing.
