@@ -110,13 +110,11 @@ PhysicsWorld::Owner* PhysicsWorld::findOwner(uint64_t key) {
 }
 
 PhysicsWorld::Collider* PhysicsWorld::findCollider(ColliderId id) {
-    auto it = colliders_.find(id);
-    return it == colliders_.end() ? nullptr : &it->second;
+    return id < colliderById_.size() ? colliderById_[id] : nullptr;
 }
 
 const PhysicsWorld::Collider* PhysicsWorld::findCollider(ColliderId id) const {
-    auto it = colliders_.find(id);
-    return it == colliders_.end() ? nullptr : &it->second;
+    return id < colliderById_.size() ? colliderById_[id] : nullptr;
 }
 
 PhysicsWorld::Owner* PhysicsWorld::bodyOwner(uint64_t key) {
@@ -136,7 +134,10 @@ ColliderId PhysicsWorld::addCollider(uint64_t ownerKey, const ColliderDef& def) 
     Collider& collider = colliders_[id];
     collider.id = id;
     collider.owner = ownerKey;
+    collider.ownerData = &owner;
     collider.def = def;
+    if (colliderById_.size() <= id) colliderById_.resize(size_t(id) + 1, nullptr);
+    colliderById_[id] = &collider;
     owner.colliders.push_back(id);
     rebuildFixtures(collider);
     applyMass(owner);
@@ -151,6 +152,7 @@ bool PhysicsWorld::removeCollider(ColliderId id) {
         std::erase(owner->colliders, id);
         applyMass(*owner);
     }
+    colliderById_[id] = nullptr;
     colliders_.erase(id);
     return true;
 }
@@ -203,6 +205,11 @@ std::optional<ColliderDef> PhysicsWorld::colliderDef(ColliderId id) const {
     const Collider* collider = findCollider(id);
     if (!collider) return std::nullopt;
     return collider->def;
+}
+
+const ColliderDef* PhysicsWorld::colliderSettings(ColliderId id) const {
+    const Collider* collider = findCollider(id);
+    return collider ? &collider->def : nullptr;
 }
 
 void PhysicsWorld::destroyFixtures(Collider& collider) {
@@ -286,7 +293,10 @@ std::optional<OwnerPose> PhysicsWorld::ownerPose(uint64_t key) const {
 void PhysicsWorld::removeOwner(uint64_t key) {
     Owner* owner = findOwner(key);
     if (!owner) return;
-    for (ColliderId id : owner->colliders) colliders_.erase(id);
+    for (ColliderId id : owner->colliders) {
+        colliderById_[id] = nullptr;
+        colliders_.erase(id);
+    }
     wakeTouching(*owner->body);
     world_->DestroyBody(owner->body);  // takes its fixtures along
     owners_.erase(key);
@@ -376,19 +386,20 @@ void PhysicsWorld::step(float dt) {
         if (owner.constantForce != Vec2{}) owner.body->ApplyForceToCenter({owner.constantForce.x, owner.constantForce.y}, true);
     world_->Step(dt, kVelocityIterations, kPositionIterations);
 
-    const PairMap collisionsNow = currentCollisions();
-    const PairMap triggersNow = currentTriggerOverlaps();
-    std::vector<std::pair<PairKey, ContactEvent>> stepEvents;
-    diffPairs(triggers_, triggersNow, ContactKind::TriggerEnter, ContactKind::TriggerStay, ContactKind::TriggerExit, stepEvents);
-    diffPairs(collisions_, collisionsNow, ContactKind::CollisionEnter, ContactKind::CollisionStay,
-              ContactKind::CollisionExit, stepEvents);
-    std::stable_sort(stepEvents.begin(), stepEvents.end(), [](const auto& x, const auto& y) {
+    findCollisions(collisionsNow_);
+    findTriggerOverlaps(triggersNow_);
+    stepEvents_.clear();
+    diffPairs(triggers_, triggersNow_, ContactKind::TriggerEnter, ContactKind::TriggerStay, ContactKind::TriggerExit,
+              stepEvents_);
+    diffPairs(collisions_, collisionsNow_, ContactKind::CollisionEnter, ContactKind::CollisionStay,
+              ContactKind::CollisionExit, stepEvents_);
+    std::stable_sort(stepEvents_.begin(), stepEvents_.end(), [](const auto& x, const auto& y) {
         if (x.first != y.first) return x.first < y.first;
         return x.second.kind < y.second.kind;
     });
-    for (const auto& [pair, event] : stepEvents) events_.push_back(event);
-    collisions_ = collisionsNow;
-    triggers_ = triggersNow;
+    for (const auto& [pair, event] : stepEvents_) events_.push_back(event);
+    std::swap(collisions_, collisionsNow_);
+    std::swap(triggers_, triggersNow_);
 }
 
 std::vector<ContactEvent> PhysicsWorld::takeEvents() {
@@ -397,66 +408,121 @@ std::vector<ContactEvent> PhysicsWorld::takeEvents() {
     return out;
 }
 
-void PhysicsWorld::addPair(PairMap& pairs, const Owner& a, const Owner& b) const {
-    if (a.order < b.order)
-        pairs.emplace(PairKey{a.order, b.order}, std::pair{a.key, b.key});
-    else
-        pairs.emplace(PairKey{b.order, a.order}, std::pair{b.key, a.key});
+void PhysicsWorld::takeEventsInto(std::vector<ContactEvent>& events) {
+    events.clear();
+    events.swap(events_);
 }
 
-PhysicsWorld::PairMap PhysicsWorld::currentCollisions() const {
-    PairMap pairs;
+void PhysicsWorld::addPair(PairList& pairs, const Owner& a, const Owner& b) {
+    if (a.order < b.order)
+        pairs.push_back({PairKey{a.order, b.order}, a.key, b.key});
+    else
+        pairs.push_back({PairKey{b.order, a.order}, b.key, a.key});
+}
+
+void PhysicsWorld::sortPairs(PairList& pairs) {
+    std::sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.order < y.order; });
+    pairs.erase(std::unique(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.order == y.order; }),
+                pairs.end());
+}
+
+void PhysicsWorld::findCollisions(PairList& pairs) const {
+    pairs.clear();
     for (const b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching() || !contact->IsEnabled()) continue;
         const Collider* a = findCollider(colliderOf(contact->GetFixtureA()));
         const Collider* b = findCollider(colliderOf(contact->GetFixtureB()));
         if (!a || !b || a->owner == b->owner) continue;
-        addPair(pairs, *findOwner(a->owner), *findOwner(b->owner));
+        addPair(pairs, *a->ownerData, *b->ownerData);
     }
-    return pairs;
+    sortPairs(pairs);
 }
 
 bool PhysicsWorld::countsAsMoving(const Owner& owner) const {
     return owner.moved || (owner.bodyDef && owner.bodyDef->kind != BodyKind::Static);
 }
 
-PhysicsWorld::PairMap PhysicsWorld::currentTriggerOverlaps() const {
-    PairMap pairs;
+void PhysicsWorld::findTriggerOverlaps(PairList& pairs) {
+    pairs.clear();
+    triggerHits_.clear();  // (lower id, higher id) of two triggers that overlap, lower ids first
+    auto hitBefore = [this](ColliderId lower, ColliderId higher) {
+        auto from = std::lower_bound(triggerHits_.begin(), triggerHits_.end(), lower,
+                                     [](const auto& hit, ColliderId id) { return hit.first < id; });
+        for (auto it = from; it != triggerHits_.end() && it->first == lower; ++it)
+            if (it->second == higher) return true;
+        return false;
+    };
+    // Every fixture's box once, sorted by its left side: the fixtures a trigger's box may meet
+    // lie in a short stretch of the list (the broad phase's own boxes are wider than the shapes,
+    // and a query of its tree for every trigger costs more than this).
+    placed_.clear();
+    float widest = 0;
+    bool anyTrigger = false;
+    for (const auto& [id, collider] : colliders_) {
+        anyTrigger = anyTrigger || (collider.def.isTrigger && !collider.fixtures.empty());
+        for (const b2Fixture* fixture : collider.fixtures) {
+            const b2AABB box = fixtureBox(*fixture);
+            placed_.push_back({box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y, fixture, &collider});
+            widest = std::max(widest, box.upperBound.x - box.lowerBound.x);
+        }
+    }
+    if (!anyTrigger) return;
+    std::sort(placed_.begin(), placed_.end(), [](const PlacedFixture& a, const PlacedFixture& b) { return a.left < b.left; });
+    const float reach = widest * 1.01f + 0.01f;  // more than the widest box, rounding included
+
     for (const auto& entry : colliders_) {
         const Collider& trigger = entry.second;  // a plain reference: lambdas may capture it
         if (!trigger.def.isTrigger) continue;
-        const Owner& triggerOwner = *findOwner(trigger.owner);
+        const Owner& triggerOwner = *trigger.ownerData;
         const bool triggerMoves = countsAsMoving(triggerOwner);
         for (const b2Fixture* piece : trigger.fixtures) {
             const b2AABB box = fixtureBox(*piece);
-            forFixturesIn(*world_, box, [&](const b2Fixture* other) {
-                const Collider* otherCollider = findCollider(colliderOf(other));
-                if (!otherCollider || otherCollider->owner == trigger.owner) return;
-                const Owner& otherOwner = *findOwner(otherCollider->owner);
-                if (!triggerMoves && !countsAsMoving(otherOwner)) return;
-                if (!b2TestOverlap(box, fixtureBox(*other))) return;
+            auto from = std::lower_bound(placed_.begin(), placed_.end(), box.lowerBound.x - reach,
+                                         [](const PlacedFixture& f, float x) { return f.left < x; });
+            for (auto it = from; it != placed_.end() && it->left <= box.upperBound.x; ++it) {
+                const Collider* otherCollider = it->collider;
+                if (otherCollider->owner == trigger.owner) continue;
+                const b2AABB otherBox{{it->left, it->bottom}, {it->right, it->top}};
+                if (!b2TestOverlap(box, otherBox)) continue;
+                const Owner& otherOwner = *otherCollider->ownerData;
+                if (!triggerMoves && !countsAsMoving(otherOwner)) continue;
+                // Two triggers meet from both sides; the earlier side's hit already holds the pair.
+                const bool bothTriggers = otherCollider->def.isTrigger;
+                if (bothTriggers && otherCollider->id < trigger.id && hitBefore(otherCollider->id, trigger.id)) continue;
+                const b2Fixture* other = it->fixture;
                 if (physicsShapesOverlap(*piece->GetShape(), piece->GetBody()->GetTransform(), *other->GetShape(),
-                                         other->GetBody()->GetTransform()))
+                                         other->GetBody()->GetTransform())) {
                     addPair(pairs, triggerOwner, otherOwner);
-            });
+                    if (bothTriggers && trigger.id < otherCollider->id) triggerHits_.push_back({trigger.id, otherCollider->id});
+                }
+            }
         }
     }
-    return pairs;
+    sortPairs(pairs);
 }
 
-void PhysicsWorld::diffPairs(const PairMap& before, const PairMap& now, ContactKind enter, ContactKind stay,
-                             ContactKind exit, std::vector<std::pair<PairKey, ContactEvent>>& out) const {
-    for (const auto& [pair, keys] : now)
-        out.push_back({pair, {before.contains(pair) ? stay : enter, keys.first, keys.second}});
-    for (const auto& [pair, keys] : before)
-        if (!now.contains(pair)) out.push_back({pair, {exit, keys.first, keys.second}});
+void PhysicsWorld::diffPairs(const PairList& before, const PairList& now, ContactKind enter, ContactKind stay,
+                             ContactKind exit, std::vector<std::pair<PairKey, ContactEvent>>& out) {
+    auto holds = [](const PairList& pairs, const PairKey& key) {
+        auto it = std::lower_bound(pairs.begin(), pairs.end(), key, [](const Pair& p, const PairKey& k) { return p.order < k; });
+        return it != pairs.end() && it->order == key;
+    };
+    for (const Pair& p : now) out.push_back({p.order, {holds(before, p.order) ? stay : enter, p.first, p.second}});
+    for (const Pair& p : before)
+        if (!holds(now, p.order)) out.push_back({p.order, {exit, p.first, p.second}});
 }
 
 // --- queries -------------------------------------------------------------------------------
 
 std::vector<PickHit> PhysicsWorld::pick(Vec2 worldPoint) const {
     std::vector<PickHit> hits;
-    if (!finite(worldPoint)) return hits;
+    pickInto(worldPoint, hits);
+    return hits;
+}
+
+void PhysicsWorld::pickInto(Vec2 worldPoint, std::vector<PickHit>& hits) const {
+    hits.clear();
+    if (!finite(worldPoint)) return;
     const b2Vec2 p{worldPoint.x, worldPoint.y};
     b2AABB box;
     box.lowerBound = p;
@@ -465,7 +531,7 @@ std::vector<PickHit> PhysicsWorld::pick(Vec2 worldPoint) const {
         if (!fixture->TestPoint(p)) return;
         const Collider* collider = findCollider(colliderOf(fixture));
         if (!collider) return;
-        const Owner& owner = *findOwner(collider->owner);
+        const Owner& owner = *collider->ownerData;
         auto known = std::find_if(hits.begin(), hits.end(), [&](const PickHit& h) { return h.owner == owner.key; });
         if (known == hits.end())
             hits.push_back({owner.key, owner.z, collider->id});
@@ -476,7 +542,6 @@ std::vector<PickHit> PhysicsWorld::pick(Vec2 worldPoint) const {
         if (a.z != b.z) return a.z < b.z;
         return a.collider > b.collider;
     });
-    return hits;
 }
 
 std::optional<uint64_t> PhysicsWorld::pickNearest(Vec2 worldPoint) const {
