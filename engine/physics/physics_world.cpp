@@ -444,59 +444,57 @@ bool PhysicsWorld::countsAsMoving(const Owner& owner) const {
 
 void PhysicsWorld::findTriggerOverlaps(PairList& pairs) {
     pairs.clear();
-    triggerHits_.clear();  // (lower id, higher id) of two triggers that overlap, lower ids first
-    auto hitBefore = [this](ColliderId lower, ColliderId higher) {
-        auto from = std::lower_bound(triggerHits_.begin(), triggerHits_.end(), lower,
-                                     [](const auto& hit, ColliderId id) { return hit.first < id; });
-        for (auto it = from; it != triggerHits_.end() && it->first == lower; ++it)
-            if (it->second == higher) return true;
-        return false;
-    };
-    // Every fixture's box once, sorted by its left side: the fixtures a trigger's box may meet
-    // lie in a short stretch of the list (the broad phase's own boxes are wider than the shapes,
-    // and a query of its tree for every trigger costs more than this).
+    // Every fixture's box once, sorted by its left side, then one sweep finds each two boxes
+    // that meet (the broad phase's own boxes are wider than the shapes, and a query of its tree
+    // for every trigger costs more than this).
     placed_.clear();
-    float widest = 0;
     bool anyTrigger = false;
     for (const auto& [id, collider] : colliders_) {
         anyTrigger = anyTrigger || (collider.def.isTrigger && !collider.fixtures.empty());
         for (const b2Fixture* fixture : collider.fixtures) {
             const b2AABB box = fixtureBox(*fixture);
             placed_.push_back({box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y, fixture, &collider});
-            widest = std::max(widest, box.upperBound.x - box.lowerBound.x);
         }
     }
     if (!anyTrigger) return;
     std::sort(placed_.begin(), placed_.end(), [](const PlacedFixture& a, const PlacedFixture& b) { return a.left < b.left; });
-    const float reach = widest * 1.01f + 0.01f;  // more than the widest box, rounding included
 
-    for (const auto& entry : colliders_) {
-        const Collider& trigger = entry.second;  // a plain reference: lambdas may capture it
-        if (!trigger.def.isTrigger) continue;
-        const Owner& triggerOwner = *trigger.ownerData;
-        const bool triggerMoves = countsAsMoving(triggerOwner);
-        for (const b2Fixture* piece : trigger.fixtures) {
-            const b2AABB box = fixtureBox(*piece);
-            auto from = std::lower_bound(placed_.begin(), placed_.end(), box.lowerBound.x - reach,
-                                         [](const PlacedFixture& f, float x) { return f.left < x; });
-            for (auto it = from; it != placed_.end() && it->left <= box.upperBound.x; ++it) {
-                const Collider* otherCollider = it->collider;
-                if (otherCollider->owner == trigger.owner) continue;
-                const b2AABB otherBox{{it->left, it->bottom}, {it->right, it->top}};
-                if (!b2TestOverlap(box, otherBox)) continue;
-                const Owner& otherOwner = *otherCollider->ownerData;
-                if (!triggerMoves && !countsAsMoving(otherOwner)) continue;
-                // Two triggers meet from both sides; the earlier side's hit already holds the pair.
-                const bool bothTriggers = otherCollider->def.isTrigger;
-                if (bothTriggers && otherCollider->id < trigger.id && hitBefore(otherCollider->id, trigger.id)) continue;
-                const b2Fixture* other = it->fixture;
-                if (physicsShapesOverlap(*piece->GetShape(), piece->GetBody()->GetTransform(), *other->GetShape(),
-                                         other->GetBody()->GetTransform())) {
-                    addPair(pairs, triggerOwner, otherOwner);
-                    if (bothTriggers && trigger.id < otherCollider->id) triggerHits_.push_back({trigger.id, otherCollider->id});
-                }
-            }
+    candidates_.clear();
+    for (auto a = placed_.begin(); a != placed_.end(); ++a) {
+        const Collider& ca = *a->collider;
+        for (auto b = a + 1; b != placed_.end() && b->left <= a->right; ++b) {
+            const Collider& cb = *b->collider;
+            if (!ca.def.isTrigger && !cb.def.isTrigger) continue;
+            if (ca.owner == cb.owner || a->bottom > b->top || b->bottom > a->top) continue;
+            if (!countsAsMoving(*ca.ownerData) && !countsAsMoving(*cb.ownerData)) continue;
+            const bool aFirst = ca.def.isTrigger && (!cb.def.isTrigger || ca.id < cb.id);
+            candidates_.push_back(aFirst ? Candidate{&*a, &*b} : Candidate{&*b, &*a});
         }
+    }
+
+    auto overlap = [](const PlacedFixture& piece, const PlacedFixture& other) {
+        return physicsShapesOverlap(*piece.fixture->GetShape(), piece.fixture->GetBody()->GetTransform(),
+                                    *other.fixture->GetShape(), other.fixture->GetBody()->GetTransform());
+    };
+    // A trigger tests its pieces against what its boxes meet. Two triggers meet from both sides:
+    // the one with the lower id first, and the other only when the first found nothing. Pieces of
+    // one collider pair come together for that.
+    std::sort(candidates_.begin(), candidates_.end(), [](const Candidate& x, const Candidate& y) {
+        return std::pair(x.first->collider->id, x.second->collider->id) < std::pair(y.first->collider->id, y.second->collider->id);
+    });
+    for (size_t i = 0; i < candidates_.size();) {
+        const Collider& first = *candidates_[i].first->collider;
+        const Collider& second = *candidates_[i].second->collider;
+        size_t end = i + 1;
+        while (end < candidates_.size() && candidates_[end].first->collider == &first &&
+               candidates_[end].second->collider == &second)
+            ++end;
+        bool met = false;
+        for (size_t k = i; k < end; ++k) met = overlap(*candidates_[k].first, *candidates_[k].second) || met;
+        if (!met && second.def.isTrigger)
+            for (size_t k = i; k < end; ++k) met = overlap(*candidates_[k].second, *candidates_[k].first) || met;
+        if (met) addPair(pairs, *first.ownerData, *second.ownerData);
+        i = end;
     }
     sortPairs(pairs);
 }

@@ -222,13 +222,19 @@ private:
     // Buffers kept between steps, so a step allocates nothing once the scene has settled.
     PairList collisionsNow_, triggersNow_;
     std::vector<std::pair<PairKey, ContactEvent>> stepEvents_;
-    std::vector<std::pair<ColliderId, ColliderId>> triggerHits_;  // trigger pairs found this step
     struct PlacedFixture {
         float left, bottom, right, top;  // the fixture's box where it is now
         const b2Fixture* fixture;
         const Collider* collider;
     };
     std::vector<PlacedFixture> placed_;  // every fixture of the step, by the left of its box
+    // Two fixtures whose boxes meet, at least one of them a trigger's: `first` the trigger's
+    // (of two triggers, the one with the lower collider id).
+    struct Candidate {
+        const PlacedFixture* first;
+        const PlacedFixture* second;
+    };
+    std::vector<Candidate> candidates_;
 };
 
 }  // namespace kh
