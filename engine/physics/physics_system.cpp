@@ -348,10 +348,11 @@ void PhysicsSystem::deliverEvents(Game& game) {
     std::vector<Notice> notices;
     world_.takeEventsInto(stepEvents_);
     for (const ContactEvent& e : stepEvents_) {
+        // A stay follows the pair's enter, which opened it.
         const OpenPair pair{isTriggerKind(e.kind), e.a, e.b};
         if (isExitKind(e.kind))
             openPairs_.erase(pair);
-        else
+        else if (e.kind == ContactKind::TriggerEnter || e.kind == ContactKind::CollisionEnter)
             openPairs_.insert(pair);
         // An object freed in the meantime has already told its partners (objectDestroyed).
         const ObjectId a = ObjectId::fromKey(e.a), b = ObjectId::fromKey(e.b);

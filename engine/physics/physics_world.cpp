@@ -459,6 +459,13 @@ void PhysicsWorld::findTriggerOverlaps(PairList& pairs) {
     if (!anyTrigger) return;
     std::sort(placed_.begin(), placed_.end(), [](const PlacedFixture& a, const PlacedFixture& b) { return a.left < b.left; });
 
+    auto overlap = [](const PlacedFixture& piece, const PlacedFixture& other) {
+        return physicsShapesOverlap(*piece.fixture->GetShape(), piece.fixture->GetBody()->GetTransform(),
+                                    *other.fixture->GetShape(), other.fixture->GetBody()->GetTransform());
+    };
+    // A trigger tests its pieces against what its boxes meet. Two triggers meet from both sides:
+    // the one with the lower id first, and the other only when the first found nothing; the
+    // pieces of two triggers made of several come together for that, after the sweep.
     candidates_.clear();
     for (auto a = placed_.begin(); a != placed_.end(); ++a) {
         const Collider& ca = *a->collider;
@@ -468,17 +475,16 @@ void PhysicsWorld::findTriggerOverlaps(PairList& pairs) {
             if (ca.owner == cb.owner || a->bottom > b->top || b->bottom > a->top) continue;
             if (!countsAsMoving(*ca.ownerData) && !countsAsMoving(*cb.ownerData)) continue;
             const bool aFirst = ca.def.isTrigger && (!cb.def.isTrigger || ca.id < cb.id);
-            candidates_.push_back(aFirst ? Candidate{&*a, &*b} : Candidate{&*b, &*a});
+            const PlacedFixture& first = aFirst ? *a : *b;
+            const PlacedFixture& second = aFirst ? *b : *a;
+            if (second.collider->def.isTrigger && (ca.fixtures.size() > 1 || cb.fixtures.size() > 1)) {
+                candidates_.push_back({&first, &second});
+                continue;
+            }
+            if (overlap(first, second) || (second.collider->def.isTrigger && overlap(second, first)))
+                addPair(pairs, *first.collider->ownerData, *second.collider->ownerData);
         }
     }
-
-    auto overlap = [](const PlacedFixture& piece, const PlacedFixture& other) {
-        return physicsShapesOverlap(*piece.fixture->GetShape(), piece.fixture->GetBody()->GetTransform(),
-                                    *other.fixture->GetShape(), other.fixture->GetBody()->GetTransform());
-    };
-    // A trigger tests its pieces against what its boxes meet. Two triggers meet from both sides:
-    // the one with the lower id first, and the other only when the first found nothing. Pieces of
-    // one collider pair come together for that.
     std::sort(candidates_.begin(), candidates_.end(), [](const Candidate& x, const Candidate& y) {
         return std::pair(x.first->collider->id, x.second->collider->id) < std::pair(y.first->collider->id, y.second->collider->id);
     });
@@ -501,13 +507,15 @@ void PhysicsWorld::findTriggerOverlaps(PairList& pairs) {
 
 void PhysicsWorld::diffPairs(const PairList& before, const PairList& now, ContactKind enter, ContactKind stay,
                              ContactKind exit, std::vector<std::pair<PairKey, ContactEvent>>& out) {
-    auto holds = [](const PairList& pairs, const PairKey& key) {
-        auto it = std::lower_bound(pairs.begin(), pairs.end(), key, [](const Pair& p, const PairKey& k) { return p.order < k; });
-        return it != pairs.end() && it->order == key;
-    };
-    for (const Pair& p : now) out.push_back({p.order, {holds(before, p.order) ? stay : enter, p.first, p.second}});
-    for (const Pair& p : before)
-        if (!holds(now, p.order)) out.push_back({p.order, {exit, p.first, p.second}});
+    // Both lists are sorted: one walk along the two.
+    auto b = before.begin();
+    for (const Pair& p : now) {
+        for (; b != before.end() && b->order < p.order; ++b) out.push_back({b->order, {exit, b->first, b->second}});
+        const bool held = b != before.end() && b->order == p.order;
+        if (held) ++b;
+        out.push_back({p.order, {held ? stay : enter, p.first, p.second}});
+    }
+    for (; b != before.end(); ++b) out.push_back({b->order, {exit, b->first, b->second}});
 }
 
 // --- queries -------------------------------------------------------------------------------
