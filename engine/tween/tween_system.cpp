@@ -175,9 +175,13 @@ void TweenSystem::afterDelayedCalls(Game& game, float dt) {
 
 void TweenSystem::advanceTweens(float gameDt, float realDt) {
     std::vector<uint64_t> arrived;
+    bool orphaned = false;
     for (auto& t : tweens_) {
         SceneObject* o = game_.resolve(t.target);
-        if (!o) continue;  // dropped below
+        if (!o) {
+            orphaned = true;  // dropped below
+            continue;
+        }
         if (t.duration == 0) {  // already set when started; only the notice is due
             arrived.push_back(t.id);
             continue;
@@ -193,6 +197,7 @@ void TweenSystem::advanceTweens(float gameDt, float realDt) {
         write(*o, t.kind, v);
         if (done) arrived.push_back(t.id);
     }
+    if (arrived.empty() && !orphaned) return;
     // Take arrived and orphaned tweens out first, so notices can start new ones of the same kind.
     std::vector<std::function<void()>> notices;
     for (uint64_t id : arrived)
