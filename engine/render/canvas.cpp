@@ -288,16 +288,17 @@ SDL_Texture* Canvas::stampFor(const ShapeStyle& style, int width, int height, bo
     return stamp.get();
 }
 
-void Canvas::drawBackdrop(const Rect& viewPx, Color color) {
+void Canvas::clearWithBackdrop(Color bars, const Rect& viewPx, Color background) {
     const bool wholeSurface = viewPx.x <= 0 && viewPx.y <= 0 && viewPx.x + viewPx.w >= static_cast<float>(width_) &&
                               viewPx.y + viewPx.h >= static_cast<float>(height_);
-    // Headless pictures keep their soft edge at the border; a window has no use for it.
-    if (canBatch_ && wholeSurface && color.a >= 1 && !clip_) {
-        clear(color);
+    // Headless pictures keep the soft edge at the border; a window has no use for it.
+    if (canBatch_ && wholeSurface && background.a >= 1) {
+        clear(background);
         return;
     }
+    clear(bars);
     ShapeStyle backdrop;
-    backdrop.fill = color;
+    backdrop.fill = background;
     drawShape(backdrop, {viewPx.x + viewPx.w / 2, viewPx.y + viewPx.h / 2}, {viewPx.w, viewPx.h}, 0);
 }
 
@@ -414,7 +415,12 @@ std::optional<Vec2> Canvas::imagePixelSize(const std::string& path) {
 void Canvas::setClip(std::optional<Rect> clipPx) {
     flushGeometry();   // what is pending was clipped by the old rectangle
     clip_ = clipPx;
-    if (!clipPx) {
+    // A window canvas filling its window has no use for a clip around all of it (drawing is
+    // cheaper without); in a letterbox the clip keeps the bars clear.
+    const bool wholeSurface = clipPx && clipPx->x <= 0 && clipPx->y <= 0 &&
+                              clipPx->x + clipPx->w >= static_cast<float>(width_) &&
+                              clipPx->y + clipPx->h >= static_cast<float>(height_);
+    if (!clipPx || (canBatch_ && wholeSurface && viewportFillsTarget())) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }

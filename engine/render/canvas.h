@@ -39,10 +39,10 @@ public:
     void clear(Color color);
     /// A filled shape of `sizePx` centred on `centerPx`, with its outline inside its bounds.
     void drawShape(const ShapeStyle& style, Vec2 centerPx, Vec2 sizePx, float rotationDeg);
-    /// A view's background filling `viewPx` (x, y: its top-left corner): a rectangle like any
-    /// other, or a plain clear where that gives the same picture (an opaque colour over the
-    /// whole of a window canvas).
-    void drawBackdrop(const Rect& viewPx, Color color);
+    /// Clears the surface to `bars`, then fills a view's background `viewPx` (x, y: its
+    /// top-left corner) like any rectangle; one plain clear of the background where that gives
+    /// the same picture (an opaque colour over the whole of a window canvas).
+    void clearWithBackdrop(Color bars, const Rect& viewPx, Color background);
     /// A colour emoji whose larger side is `sizePx`, multiplied by `tint` (alpha = opacity).
     /// An emoji the font lacks draws nothing and is logged once.
     void drawEmoji(std::string_view utf8, Vec2 centerPx, float sizePx, float rotationDeg, Color tint,

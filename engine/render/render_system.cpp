@@ -84,12 +84,12 @@ void RenderSystem::forEachView(Game& game, const std::function<void(const Camera
 
 void RenderSystem::drawScene(Game& game) {
     collect(game);
-    canvas_->clear(Color::black());   // the letterbox bars
     bool first = true;
     forEachView(game, [&](const CameraView& view, LayerMask layers, Camera* camera) {
         if (first) {
-            // The lowest camera's background under everything.
-            canvas_->drawBackdrop(view.viewportPx, camera ? camera->background : Camera::kDefaultBackground);
+            // Black letterbox bars, and the lowest camera's background under everything.
+            canvas_->clearWithBackdrop(Color::black(), view.viewportPx,
+                                       camera ? camera->background : Camera::kDefaultBackground);
             first = false;
         }
         drawCamera(game, view, layers);
