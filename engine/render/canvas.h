@@ -82,6 +82,10 @@ public:
     void beginBatch();
     /// Draws what is pending and ends the batch.
     void endBatch();
+    /// Whether this canvas draws as a window's does: batches, small shapes from stamps, one
+    /// clear for an opaque background. On by default except on the software renderer; tests
+    /// turn it on there to check that it draws the same picture.
+    void setWindowDrawing(bool on) { canBatch_ = on; }
 
     /// Where picture files named relative to the data folder are found
     /// (default: $KH_DATA_DIR, else "data").
