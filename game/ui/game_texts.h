@@ -1,8 +1,9 @@
 #pragma once
 // The short texts the game itself writes inside a level (the toolbox, the door, the house
-// adverts), in the eight menu languages: the version of the player's language, Russian also for
-// Ukrainian and Belarusian, English for any other. `LocalizedText` puts one on a label and
-// shrinks the letters when the text would not fit its width.
+// adverts) and the words painted in the level scenes (keyed by their English text), in the eight
+// menu languages: the version of the player's language, Russian also for Ukrainian and
+// Belarusian, English for any other. `LocalizedText` puts one on a label and shrinks the letters
+// when the text would not fit its width.
 #include <string>
 #include <string_view>
 
@@ -29,10 +30,11 @@ std::string rewardIn(int seconds, const std::string& languageCode);
 
 class Label;
 
-/// Sets the label of its object to the text `key` in the player's language when the scene starts.
+/// Sets the label of its object to the text `key` in the player's language when the scene starts;
+/// without a key, to the player's version of the label's own English text (a scene's words).
 class LocalizedText : public Component {
 public:
-    std::string key;
+    std::string key;  // empty: the label's text is the key
     float maxWidth = 0;  // world units on screen; 0: as wide as it comes
 
     /// Writes `text` on the label, the letters made smaller (down to half) when it is wider

@@ -114,7 +114,7 @@ TEST_F(ToolboxTest, OpenPausesAfterHalfASecondAndTapsWhileItMovesAreIgnored) {
     EXPECT_NEAR(game().find("main_menu")->localPosition().y, 7.9f, 0.01f);  // back above the screen
 }
 
-TEST_F(ToolboxTest, DoorTitleShowsTheLevelId) {
+TEST_F(ToolboxTest, DoorTitleAndDoorNumberShowTheLevelId) {
     EXPECT_EQ(ToolboxMenu::doorTitle(7), "DOOR 07");
     EXPECT_EQ(ToolboxMenu::doorTitle(42), "DOOR 42");
     for (auto [id, text] : {std::pair{1, "DOOR 01"}, {5, "DOOR 05"}, {100, "DOOR 100"}}) {
@@ -124,6 +124,8 @@ TEST_F(ToolboxTest, DoorTitleShowsTheLevelId) {
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->object().name(), "title");
         EXPECT_EQ(title->text, text);
+        // The inventory bar names the door in the same words.
+        EXPECT_EQ(game().find("door_number")->get<Label>()->text, text);
     }
 }
 
