@@ -7,6 +7,7 @@
 
 #include "engine/core/core.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/house_ad.h"
@@ -116,17 +117,22 @@ TEST_F(HouseAdTest, RewardedClosedEarlyPaysNothing) {
     EXPECT_EQ(game.clock().timeScale(), 1);
 }
 
-TEST_F(HouseAdTest, BannerShowsAndHides) {
-    ASSERT_TRUE(runUntil([&] { return ads->isAdmobBannerLoaded; }));
-    ads->ShowAdmobAds();
+// The banner made once the network is ready is not hidden: it shows as it loads, in a strip of
+// its own below the scene, and the scene's cameras make room for it.
+TEST_F(HouseAdTest, BannerShowsAsItLoadsBelowTheSceneAndHides) {
+    ASSERT_TRUE(runUntil([&] { return ads->isAdmobBannerLoaded && ads->bannerView()->bannerOnScreen(); }));
     frames(1);
-    SceneObject* banner = game.findIncludingInactive("HouseAdvert/content/banner");
-    ASSERT_NE(banner, nullptr);
-    EXPECT_TRUE(banner->activeInHierarchy());
-    EXPECT_EQ(game.clock().timeScale(), 1);  // a banner does not pause
+    EXPECT_NE(game.find("HouseBanner/content/banner"), nullptr);
+    EXPECT_FLOAT_EQ(bottomStripPx(game), 100);  // a twelfth of 1200
+    EXPECT_EQ(game.clock().timeScale(), 1);      // a banner does not pause
     ads->HideAdmobAds();
     frames(1);
-    EXPECT_FALSE(banner->activeInHierarchy());
+    EXPECT_EQ(game.find("HouseBanner/content/banner"), nullptr);
+    EXPECT_EQ(bottomStripPx(game), 0);
+    ads->ShowAdmobAds();
+    frames(1);
+    EXPECT_NE(game.find("HouseBanner/content/banner"), nullptr);
+    EXPECT_FALSE(ads->bannerYandex()->bannerOnScreen());
 }
 
 TEST(HouseAdNetwork, LoadWithoutAUnitIdIsAnError) {
