@@ -14,6 +14,7 @@
 #include "game/ads/house_ad_network.h"
 #include "game/ads/house_ad_panel.h"
 #include "game/ads/install_ads.h"
+#include "game/ui/exit_game.h"
 
 namespace kh {
 
@@ -89,6 +90,27 @@ TEST_F(HouseAdTest, BackKeyClosesAFullScreenAdvertAndKeepsItFromTheScene) {
     ASSERT_TRUE(runUntil([&] { return game.find("HouseAdvert") == nullptr; }));
     EXPECT_FALSE(HouseAdPanel::fullScreenUp(game));
     EXPECT_EQ(game.clock().timeScale(), 1);
+}
+
+// Quitting with the quit button's Back key: over a full-screen advert the press closes the
+// advert and the game goes on; with no advert up one press quits.
+TEST_F(HouseAdTest, BackQuitsOnlyWhenNoAdvertCoversTheGame) {
+    Input* input = game.addSubsystem(std::make_unique<Input>(true));
+    game.createObject("quit")->add<ExitGame>();
+    auto back = [&] {
+        input->pushKey(Key::Escape, true);
+        frames(1);
+        input->pushKey(Key::Escape, false);
+        frames(1);
+    };
+    ASSERT_TRUE(runUntil([&] { return ads->interstitialADS() && ads->interstitialADS()->isLoaded(); }));
+    ads->ShowInterstitialAds();
+    ASSERT_TRUE(HouseAdPanel::fullScreenUp(game));
+    back();
+    EXPECT_FALSE(game.quitRequested());
+    ASSERT_TRUE(runUntil([&] { return game.find("HouseAdvert") == nullptr; }));
+    back();
+    EXPECT_TRUE(game.quitRequested());
 }
 
 TEST_F(HouseAdTest, RewardedPaysAfterItsCountdownAndOpensTheHint) {
