@@ -157,9 +157,11 @@ void HouseAdPanel::onUpdate() {
         return;
     }
     if (!fullScreen_) {
-        // A banner panel lives as long as its advert; hiding only takes it off screen.
-        content_->setActive(ad_->onScreen());
-        camera_->setActive(ad_->onScreen());
+        // A banner panel lives as long as its advert; hiding only takes it off screen. A
+        // full-screen advert covers it too (its strip stays, dark, for the scene not to jump).
+        const bool shown = ad_->onScreen() && !fullScreenUp(game());
+        content_->setActive(shown);
+        camera_->setActive(shown);
         return;
     }
     holdPause();
