@@ -191,6 +191,7 @@ void AdsManager::ShowAdmobAds() {
             if (!bannerView_) throw AdError("no banner");
             bannerView_->show();
             if (bannerYandex_) bannerYandex_->hide();
+            makeRoomForTheBanner();  // at once: the scene's first frame already sees its place
             return;
         } catch (const std::exception& e) {
             logFailure("AdsManager", e);
@@ -204,6 +205,7 @@ void AdsManager::ShowAdmobAds() {
     } catch (const std::exception& e) {
         logFailure("AdsManager", e);
     }
+    makeRoomForTheBanner();
 }
 
 void AdsManager::HideAdmobAds() {
@@ -217,6 +219,7 @@ void AdsManager::HideAdmobAds() {
     } catch (const std::exception& e) {
         logFailure("AdsManager Error HideAdmobAds().bannerYandex.Hide()", e);
     }
+    makeRoomForTheBanner();
 }
 
 // ---- interstitials ----

@@ -279,7 +279,12 @@ TEST_F(ToolboxTest, ALoadedBannerShowsBelowTheLevelAndTapsStillLand) {
     frames(1);
     primary->latest(AdKind::Banner)->deliverLoaded();
     frames(1);
-    openLevel(2);
+    auto name2 = ScenesManager::Instance()->getLevelById(2);
+    ASSERT_TRUE(game().loadSceneNow(*name2));
+    frames(1);
+    // Room is made on the scene's first frame, before the level's own components look at the screen.
+    EXPECT_FLOAT_EQ(bottomStripPx(game()), 100);
+    frames(1);
     ASSERT_TRUE(primary->latest(AdKind::Banner)->visible());
     EXPECT_FLOAT_EQ(bottomStripPx(game()), 100);  // a 50 dp banner
     expectView({30, 0, 660, 1100});              // the same shape, above the strip
