@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_system.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/house_ad.h"
 #include "game/ads/house_ad_network.h"
@@ -147,6 +148,12 @@ TEST_F(HouseAdTest, BannerShowsAsItLoadsBelowTheSceneAndHides) {
     EXPECT_NE(game.find("HouseBanner/content/banner"), nullptr);
     EXPECT_FLOAT_EQ(bottomStripPx(game), 100);  // a twelfth of 1200
     EXPECT_EQ(game.clock().timeScale(), 1);      // a banner does not pause
+    // A tap in the strip finds the banner's own button; just above it the banner is not.
+    UISystem ui;
+    Widget* tapped = ui.widgetAt(game, {360, 50});
+    ASSERT_NE(tapped, nullptr);
+    EXPECT_EQ(tapped->object().path(), "HouseBanner/content/banner");
+    EXPECT_EQ(ui.widgetAt(game, {360, 110}), nullptr);
     ads->HideAdmobAds();
     frames(1);
     EXPECT_EQ(game.find("HouseBanner/content/banner"), nullptr);
