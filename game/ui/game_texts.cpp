@@ -223,10 +223,24 @@ void LocalizedText::fit(Label& label, const std::string& text, float maxWidth) {
     if (width > maxWidth) label.fontSize = std::max(label.fontSize * 0.5f, label.fontSize * maxWidth / width);
 }
 
+std::string LocalizedText::lookupKey() const {
+    if (!key.empty()) return key;
+    if (!englishText_.empty()) return englishText_;
+    // Without a key the label's own (English) text is the key: the painted words of a scene.
+    const auto* label = object().get<Label>();
+    return label ? label->text : std::string();
+}
+
+std::vector<std::string> LocalizedText::dataFaults() const {
+    const std::string lookup = lookupKey();
+    if (lookup.empty() || gameText::known(lookup)) return {};
+    return {"no text \"" + lookup + "\" among the game's texts (game/ui/game_texts.cpp)"};
+}
+
 void LocalizedText::onCreate() {
     auto* label = getComponent<Label>();
-    // Without a key the label's own (English) text is the key: the painted words of a scene.
-    const std::string lookup = !key.empty() ? key : label ? label->text : std::string();
+    const std::string lookup = lookupKey();
+    englishText_ = lookup;
     if (lookup.empty()) return;
     if (!gameText::known(lookup)) {
         logError("LocalizedText: no text \"" + lookup + "\" (" + object().path() + ")");
@@ -237,6 +251,7 @@ void LocalizedText::onCreate() {
 
 void LocalizedText::describe(TypeBuilder<LocalizedText>& t) {
     t.field("key", &LocalizedText::key).field("maxWidth", &LocalizedText::maxWidth);
+    t.check(&LocalizedText::dataFaults);
 }
 
 KH_COMPONENT(LocalizedText)

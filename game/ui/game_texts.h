@@ -6,6 +6,7 @@
 // when the text would not fit its width.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/core.h"
 
@@ -42,9 +43,15 @@ public:
     static void fit(Label& label, const std::string& text, float maxWidth);
 
     static void describe(TypeBuilder<LocalizedText>& t);
+    /// A key (or, without one, a label text) the texts do not know: `keyhole --validate` names it.
+    std::vector<std::string> dataFaults() const;
 
 protected:
     void onCreate() override;
+
+private:
+    std::string lookupKey() const;
+    std::string englishText_;  // what was looked up, kept once the label shows the translation
 };
 
 }  // namespace kh

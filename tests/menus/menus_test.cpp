@@ -420,6 +420,31 @@ TEST_F(MenusTest, TheToolboxMusicSwitchStopsAndStartsTheMusic) {
     EXPECT_TRUE(music->isPlaying());
 }
 
+// A level's painted words: the player's version of the label's English text, shrunk to the
+// sign; a word the texts do not know stays as it is and is a fault of the scene.
+TEST_F(MenusTest, SceneWordsFollowTheLanguageAndAnUnknownWordIsAFault) {
+    const struct {
+        const char* code;
+        const char* text;
+    } cases[] = {{"ru", "ШЕРИФ"}, {"uk", "ШЕРИФ"}, {"it", "SCERIFFO"}, {"en", "SHERIFF"}, {"nl", "SHERIFF"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(setLanguageOverride(c.code));
+        start();
+        auto faults = setup->scenes().loadText(game(), R"(
+object "sign" { Label { text "SHERIFF"; fontSize 0.4 }; LocalizedText { maxWidth 1.2 } }
+object "odd" { Label { text "SHERIF" }; LocalizedText { } }
+)", "words.scene");
+        ASSERT_TRUE(faults.empty()) << faults.front();
+        frames(1);
+        Label* sign = obj("sign")->get<Label>();
+        EXPECT_EQ(sign->text, c.text) << c.code;
+        EXPECT_LE(sign->drawnSize().x, 1.2f * 1.03f) << c.code;  // letters come in whole pixels
+        EXPECT_GE(sign->fontSize, 0.2f) << c.code;
+        EXPECT_EQ(obj("odd")->get<Label>()->text, "SHERIF");
+        EXPECT_TRUE(game().log().contains("no text \"SHERIF\"")) << c.code;
+    }
+}
+
 // ---- hints ---------------------------------------------------------------------------------
 
 class HintsTest : public MenusTest {
