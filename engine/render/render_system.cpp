@@ -33,17 +33,17 @@ void RenderSystem::draw(Game& game) {
 // Every drawable of the active objects, in scene order (depth first, as the tree is listed).
 void RenderSystem::collect(Game& game) {
     entries_.clear();
-    size_t index = 0;
-    std::function<void(SceneObject&)> visit = [&](SceneObject& o) {
-        if (!o.activeSelf() || o.destroyed()) return;
-        for (const auto& c : o.components()) {
-            auto* d = dynamic_cast<Drawable*>(c.get());
-            if (d && !d->destroyed() && d->enabled() && d->wantsDrawing())
-                entries_.push_back({d, o.layer(), d->sortingOrder, o.position().z, index++});
-        }
-        for (SceneObject* child : o.children()) visit(*child);
-    };
-    for (SceneObject* root : game.roots()) visit(*root);
+    for (SceneObject* root : game.roots()) collectFrom(*root);
+}
+
+void RenderSystem::collectFrom(SceneObject& o) {
+    if (!o.activeSelf() || o.destroyed()) return;
+    for (const auto& c : o.components()) {
+        auto* d = dynamic_cast<Drawable*>(c.get());
+        if (d && !d->destroyed() && d->enabled() && d->wantsDrawing())
+            entries_.push_back({d, o.layer(), d->sortingOrder, o.position().z, entries_.size()});
+    }
+    for (SceneObject* child : o.children()) collectFrom(*child);
 }
 
 void RenderSystem::drawCamera(Game& game, const CameraView& view, LayerMask layers) {

@@ -20,6 +20,7 @@ class Camera;
 class Canvas;
 class Drawable;
 class Game;
+class SceneObject;
 
 class RenderSystem : public Subsystem {
 public:
@@ -71,6 +72,7 @@ private:
         size_t sceneIndex;
     };
     void collect(Game& game);
+    void collectFrom(SceneObject& object);
     void drawScene(Game& game);
     /// Every camera by depth with its view and layers (the default view of everything when
     /// the scene has no camera).
