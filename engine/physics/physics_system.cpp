@@ -79,10 +79,14 @@ bool isExitKind(ContactKind kind) { return kind == ContactKind::TriggerExit || k
 // Objects that take contact notices: alive, not about to be destroyed, active.
 bool receives(const SceneObject* o) { return o && !o->destroyed() && o->activeInHierarchy(); }
 
-// The camera of the interface layer when it is not the main camera (its points map differently).
+// The camera of the interface layer when it is not the main camera (its points map differently):
+// Camera::forLayer without asking for the main camera twice.
 Camera* interfaceCamera(Game& game) {
-    Camera* iface = Camera::forLayer(game, kInterfaceLayer);
-    return iface && iface != Camera::main(game) ? iface : nullptr;
+    Camera* main = Camera::main(game);
+    if (main && main->cullingLayers.contains(kInterfaceLayer)) return nullptr;
+    for (Camera* c : Camera::byDepth(game))
+        if (c->cullingLayers.contains(kInterfaceLayer)) return c != main ? c : nullptr;
+    return nullptr;
 }
 
 }  // namespace
@@ -345,8 +349,10 @@ void PhysicsSystem::deliverEvents(Game& game) {
         ObjectId a, b;
         const char* message;
     };
-    std::vector<Notice> notices;
     world_.takeEventsInto(stepEvents_);
+    if (stepEvents_.empty()) return;
+    std::vector<Notice> notices;
+    notices.reserve(stepEvents_.size());
     for (const ContactEvent& e : stepEvents_) {
         // A stay follows the pair's enter, which opened it.
         const OpenPair pair{isTriggerKind(e.kind), e.a, e.b};

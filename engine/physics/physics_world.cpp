@@ -214,6 +214,7 @@ const ColliderDef* PhysicsWorld::colliderSettings(ColliderId id) const {
 
 void PhysicsWorld::destroyFixtures(Collider& collider) {
     if (collider.fixtures.empty()) return;
+    ++fixtureGeneration_;
     b2Body* body = findOwner(collider.owner)->body;
     wakeTouching(*body);
     for (b2Fixture* fixture : collider.fixtures) body->DestroyFixture(fixture);
@@ -243,6 +244,7 @@ void PhysicsWorld::rebuildFixtures(Collider& collider) {
     };
     for (const b2PolygonShape& polygon : shapes.polygons) add(polygon);
     for (const b2CircleShape& circle : shapes.circles) add(circle);
+    ++fixtureGeneration_;
 }
 
 void PhysicsWorld::applyMass(Owner& owner) {
@@ -299,6 +301,7 @@ void PhysicsWorld::removeOwner(uint64_t key) {
     }
     wakeTouching(*owner->body);
     world_->DestroyBody(owner->body);  // takes its fixtures along
+    ++fixtureGeneration_;
     owners_.erase(key);
 }
 
@@ -447,17 +450,32 @@ void PhysicsWorld::findTriggerOverlaps(PairList& pairs) {
     // Every fixture's box once, sorted by its left side, then one sweep finds each two boxes
     // that meet (the broad phase's own boxes are wider than the shapes, and a query of its tree
     // for every trigger costs more than this).
-    placed_.clear();
+    auto byLeft = [](const PlacedFixture& a, const PlacedFixture& b) { return a.left < b.left; };
     bool anyTrigger = false;
-    for (const auto& [id, collider] : colliders_) {
-        anyTrigger = anyTrigger || (collider.def.isTrigger && !collider.fixtures.empty());
-        for (const b2Fixture* fixture : collider.fixtures) {
-            const b2AABB box = fixtureBox(*fixture);
-            placed_.push_back({box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y, fixture, &collider});
-        }
+    if (placedGeneration_ != fixtureGeneration_) {
+        placed_.clear();
+        for (const auto& [id, collider] : colliders_)
+            for (const b2Fixture* fixture : collider.fixtures)
+                placed_.push_back({0, 0, 0, 0, fixture, &collider, collider.owner, collider.def.isTrigger, false,
+                                   collider.fixtures.size() > 1});
+    }
+    for (PlacedFixture& p : placed_) {
+        const b2AABB box = fixtureBox(*p.fixture);
+        p.left = box.lowerBound.x;
+        p.bottom = box.lowerBound.y;
+        p.right = box.upperBound.x;
+        p.top = box.upperBound.y;
+        p.moving = countsAsMoving(*p.collider->ownerData);
+        anyTrigger = anyTrigger || p.trigger;
+    }
+    if (placedGeneration_ != fixtureGeneration_) {
+        std::sort(placed_.begin(), placed_.end(), byLeft);
+        placedGeneration_ = fixtureGeneration_;
+    } else {
+        for (auto it = placed_.begin(); it != placed_.end(); ++it)  // insertion sort: nearly in order
+            std::rotate(std::upper_bound(placed_.begin(), it, *it, byLeft), it, it + 1);
     }
     if (!anyTrigger) return;
-    std::sort(placed_.begin(), placed_.end(), [](const PlacedFixture& a, const PlacedFixture& b) { return a.left < b.left; });
 
     auto overlap = [](const PlacedFixture& piece, const PlacedFixture& other) {
         return physicsShapesOverlap(*piece.fixture->GetShape(), piece.fixture->GetBody()->GetTransform(),
@@ -468,20 +486,18 @@ void PhysicsWorld::findTriggerOverlaps(PairList& pairs) {
     // pieces of two triggers made of several come together for that, after the sweep.
     candidates_.clear();
     for (auto a = placed_.begin(); a != placed_.end(); ++a) {
-        const Collider& ca = *a->collider;
         for (auto b = a + 1; b != placed_.end() && b->left <= a->right; ++b) {
-            const Collider& cb = *b->collider;
-            if (!ca.def.isTrigger && !cb.def.isTrigger) continue;
-            if (ca.owner == cb.owner || a->bottom > b->top || b->bottom > a->top) continue;
-            if (!countsAsMoving(*ca.ownerData) && !countsAsMoving(*cb.ownerData)) continue;
-            const bool aFirst = ca.def.isTrigger && (!cb.def.isTrigger || ca.id < cb.id);
+            if (!a->trigger && !b->trigger) continue;
+            if (a->owner == b->owner || a->bottom > b->top || b->bottom > a->top) continue;
+            if (!a->moving && !b->moving) continue;
+            const bool aFirst = a->trigger && (!b->trigger || a->collider->id < b->collider->id);
             const PlacedFixture& first = aFirst ? *a : *b;
             const PlacedFixture& second = aFirst ? *b : *a;
-            if (second.collider->def.isTrigger && (ca.fixtures.size() > 1 || cb.fixtures.size() > 1)) {
+            if (second.trigger && (a->severalPieces || b->severalPieces)) {
                 candidates_.push_back({&first, &second});
                 continue;
             }
-            if (overlap(first, second) || (second.collider->def.isTrigger && overlap(second, first)))
+            if (overlap(first, second) || (second.trigger && overlap(second, first)))
                 addPair(pairs, *first.collider->ownerData, *second.collider->ownerData);
         }
     }

@@ -226,8 +226,16 @@ private:
         float left, bottom, right, top;  // the fixture's box where it is now
         const b2Fixture* fixture;
         const Collider* collider;
+        uint64_t owner;
+        bool trigger;
+        bool moving;       // countsAsMoving(its owner) this step
+        bool severalPieces;
     };
-    std::vector<PlacedFixture> placed_;  // every fixture of the step, by the left of its box
+    // Every fixture, by the left side of its box. Kept from step to step while no fixture is
+    // made or destroyed (fixtureGeneration_), when re-sorting it costs little: things move a bit.
+    std::vector<PlacedFixture> placed_;
+    uint64_t fixtureGeneration_ = 1;
+    uint64_t placedGeneration_ = 0;
     // Two fixtures whose boxes meet, at least one of them a trigger's: `first` the trigger's
     // (of two triggers, the one with the lower collider id).
     struct Candidate {
