@@ -12,6 +12,7 @@ std::string usageText() {
            "  --scene NAME                 start in that scene\n"
            "  --play FILE                  run a playscript (headless unless --window)\n"
            "  --window                     show the window for --play / --monkey\n"
+           "  --window --frames N          open the window for N frames, then end (start-up timings)\n"
            "  --headless [--frames N]      run without a window (N frames, else until the game quits)\n"
            "  --prefs FILE                 use this preference file\n"
            "  --lang CODE                  system language override: en, ru, uk, be, fr, tr, de, ... (or a\n"
@@ -132,8 +133,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = "--window and --headless exclude each other";
         return std::nullopt;
     }
-    if (o.frames && !o.runsHeadless()) {
-        error = "--frames needs --headless (or --play / --monkey)";
+    if (o.frames && !o.runsHeadless() && !o.window) {
+        error = "--frames needs --headless, --window (or --play / --monkey)";
         return std::nullopt;
     }
     return o;

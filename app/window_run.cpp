@@ -1,5 +1,6 @@
 #include "app/window_run.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -9,11 +10,13 @@
 #include "app/engine_setup.h"
 #include "app/log_file.h"
 #include "app/playscript_file.h"
+#include "app/timing_probe.h"
 #include "engine/backend/headless/playscript.h"
 #include "engine/backend/sdl/window_runner.h"
 #include "engine/render/render_system.h"
 #include "engine/core/game.h"
 #include "engine/device/pref_store.h"
+#include "game/shell/scenes_manager.h"
 
 namespace kh {
 
@@ -50,10 +53,18 @@ int runWindow(const Options& options) {
     }
     WindowOptions window;
     window.touchMode = options.touchInput;
+    TimingProbe* probe = TimingProbe::install(game);
+    if (probe) window.afterPresent = [probe](Game& g) { probe->presented(g); };
     if (script) {
         // The script plays at its fixed frame time; the window shows every frame of it.
         auto show = openWindowForPlayback(game, window);
         if (!show) return 2;
+        if (probe) {
+            Playscript::setSceneSwitch([probe](Game&, const std::string& name) {
+                probe->sceneRequested();
+                ScenesManager::Instance()->changeScene(name);
+            });
+        }
         Playscript::setFrameHook(show);
         Playscript::Result r = script->run(game);
         Playscript::setFrameHook({});
@@ -62,7 +73,10 @@ int runWindow(const Options& options) {
         return r.exitCode;
     }
     if (options.screenshot) window.screenshotPath = *options.screenshot;
-    return runWindow(game, window);
+    if (options.frames) window.maxFrames = std::max(1, *options.frames);
+    const int status = runWindow(game, window);
+    if (probe) TimingProbe::runEnded();
+    return status;
 }
 
 }  // namespace kh
