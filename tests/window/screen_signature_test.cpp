@@ -4,12 +4,14 @@
 
 #include <functional>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/particles/particle_burst.h"
 #include "engine/backend/sdl/screen_signature.h"
 #include "engine/core/core.h"
 #include "engine/render/camera.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite.h"
+#include "engine/tween/tween_system.h"
 
 namespace kh {
 namespace {
@@ -68,6 +70,22 @@ TEST(ScreenSignature, FlyingParticlesLeaveNoSignature) {
     burst->emit();
     ASSERT_FALSE(burst->particles().empty());
     EXPECT_FALSE(screenSignature(scene.game).has_value());
+}
+
+TEST(ScreenSignature, TweensAndAnimatorsMayMoveTheScreenByThemselves) {
+    Scene scene;
+    EXPECT_FALSE(somethingMayMove(scene.game));
+    TweenSystem::of(scene.game).start(*scene.child, TweenKind::Position, TweenValue{{1, 0, 0, 0}}, 0.5f);
+    EXPECT_TRUE(somethingMayMove(scene.game)) << "a running tween";
+
+    Scene animated;
+    auto* animator = animated.child->add<Animator>();
+    EXPECT_TRUE(somethingMayMove(animated.game)) << "an enabled animator";
+    animator->setEnabled(false);
+    EXPECT_FALSE(somethingMayMove(animated.game));
+    animator->setEnabled(true);
+    animated.child->setActive(false);
+    EXPECT_FALSE(somethingMayMove(animated.game)) << "on an inactive object";
 }
 
 }  // namespace

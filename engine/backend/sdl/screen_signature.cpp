@@ -2,11 +2,14 @@
 
 #include <string_view>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/particles/particle_burst.h"
 #include "engine/core/game.h"
 #include "engine/core/type_registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/tween/tween_system.h"
+#include "engine/tween/tweener.h"
 
 namespace kh {
 namespace {
@@ -72,7 +75,27 @@ bool addObject(Hasher& h, const SceneObject& o) {
     return true;
 }
 
+bool mayMove(const SceneObject& o) {
+    if (!o.activeSelf() || o.destroyed()) return false;
+    for (const auto& owned : o.components()) {
+        const Component* c = owned.get();
+        if (c->destroyed() || !c->enabled()) continue;
+        if (dynamic_cast<const Animator*>(c) || dynamic_cast<const Tweener*>(c)) return true;
+        if (const auto* burst = dynamic_cast<const ParticleBurst*>(c); burst && !burst->particles().empty()) return true;
+    }
+    for (const SceneObject* child : o.children())
+        if (mayMove(*child)) return true;
+    return false;
+}
+
 }  // namespace
+
+bool somethingMayMove(const Game& game) {
+    if (const auto* tweens = game.subsystem<TweenSystem>(); tweens && tweens->runningCount() > 0) return true;
+    for (const SceneObject* root : game.roots())
+        if (mayMove(*root)) return true;
+    return false;
+}
 
 std::optional<uint64_t> screenSignature(const Game& game) {
     Hasher h;

@@ -16,4 +16,9 @@ class Game;
 /// The signature of what `game` shows now; none while something moves by itself every frame.
 std::optional<uint64_t> screenSignature(const Game& game);
 
+/// Whether anything may change the screen in the coming frames by itself: a running tween, an
+/// enabled tweener or animator on an active object (a clip may hold still for a while, then go
+/// on). Delayed calls are not counted: Game::nextScheduledTime says when the next is due.
+bool somethingMayMove(const Game& game);
+
 }  // namespace kh

@@ -20,6 +20,7 @@
 #include "engine/backend/sdl/window_render_system.h"
 #include "engine/core/game.h"
 #include "engine/input/input.h"
+#include "engine/input/key.h"
 #include "engine/render/canvas.h"
 
 #if __has_include("engine/audio/audio_system.h")
@@ -34,6 +35,10 @@ constexpr float kLongestFrame = 0.1f;          // a stall must not jump the game
 constexpr float kFirstFrame = 1.0f / 60;
 constexpr float kFrameWithoutVsync = 1.0f / 60;  // pace when presenting does not wait for the display
 constexpr double kReadoutRefresh = 0.5;          // seconds between readout updates
+// The longest a still screen sleeps without a timer due: short enough that the game clock keeps
+// up (a frame is at most kLongestFrame) and that work from other threads (an advert, the menu
+// tune made) is taken up soon.
+constexpr double kLongestStill = 0.095;
 
 Input& inputOf(Game& game, bool touchMode) {
     Input* input = game.subsystem<Input>();
@@ -84,6 +89,26 @@ Sound soundOf(Game& game) {
         return {{[mixer] { return mixer->masterVolume(); }, [mixer](float v) { mixer->setMasterVolume(v); }},
                 [mixer] { mixer->openDevice(); }, [mixer] { mixer->closeDevice(); }};
     return {};
+}
+
+bool inputHeld(const Input& input) {
+    if (input.touchCount() > 0) return true;
+    for (int button = 0; button < 3; ++button)
+        if (input.mouseButton(button)) return true;
+    for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down})   // held arrows tilt the game
+        if (input.key(k)) return true;
+    return false;
+}
+
+/// Seconds a still screen may sleep before the game needs its next frame: one frame while
+/// something may move or input is held, else up to the next delayed call.
+double stillFor(const Game& game, const Input& input) {
+    if (!game.pendingSceneName().empty() || inputHeld(input) || somethingMayMove(game)) return kFrameWithoutVsync;
+    double wait = kLongestStill;
+    const float scale = game.clock().timeScale();
+    if (const std::optional<double> due = game.nextScheduledTime(); due && scale > 0)
+        wait = std::min(wait, (*due - game.clock().time()) / scale);
+    return std::max(wait, double(kFrameWithoutVsync));
 }
 
 void applyScreenSaver(bool neverSleep, int& applied) {
@@ -229,10 +254,13 @@ int runWindow(Game& game, const WindowOptions& options) {
 
         Uint64 now = SDL_GetPerformanceCounter();
         const double spent = double(now - last) / ticksPerSecond;
-        if (spent < kFrameWithoutVsync && (!draw || !window.hasVsync() || window.outOfSight())) {
-            // After a still frame, input wakes the loop at once (the event stays queued).
-            if (!draw) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil((kFrameWithoutVsync - spent) * 1000)));
-            else SDL_Delay(static_cast<Uint32>((kFrameWithoutVsync - spent) * 1000));
+        if (!draw) {
+            // A still screen waits for input, which wakes it at once (the event stays queued).
+            const double wait = stillFor(game, input) - spent;
+            if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000)));
+            now = SDL_GetPerformanceCounter();
+        } else if (spent < kFrameWithoutVsync && (!window.hasVsync() || window.outOfSight())) {
+            SDL_Delay(static_cast<Uint32>((kFrameWithoutVsync - spent) * 1000));
             now = SDL_GetPerformanceCounter();
         }
         realDelta = float(double(now - last) / ticksPerSecond);
