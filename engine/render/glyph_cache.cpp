@@ -74,15 +74,37 @@ SurfacePtr dilatedOutline(SDL_Surface* text, int pad) {
             if (coverage > 0) disc.push_back({dx, dy, coverage});
         }
     }
+    // The strongest taps first: inside the letters the first one reaches full alpha and ends
+    // the search (the maximum is the same in any order).
+    std::stable_sort(disc.begin(), disc.end(), [](const Tap& a, const Tap& b) { return a.weight > b.weight; });
+    // How many text pixels are not clear in each box from (0, 0) to (x, y), to skip at once the
+    // output pixels with no text within the disc's square (most of a title's margins).
+    const int w = text->w, h = text->h;
+    std::vector<int> inked(size_t(w + 1) * size_t(h + 1), 0);
+    auto at = [&](int x, int y) -> int& { return inked[size_t(y) * size_t(w + 1) + size_t(x)]; };
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* in = row(text, y);
+        int rowCount = 0;
+        for (int x = 0; x < w; ++x) {
+            rowCount += (in[x] >> 24) != 0;
+            at(x + 1, y + 1) = at(x + 1, y) + rowCount;
+        }
+    }
+    auto inkedIn = [&](int x0, int y0, int x1, int y1) {   // text pixels in [x0, x1) x [y0, y1)
+        x0 = std::clamp(x0, 0, w), x1 = std::clamp(x1, 0, w), y0 = std::clamp(y0, 0, h), y1 = std::clamp(y1, 0, h);
+        return x0 >= x1 || y0 >= y1 ? 0 : at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0);
+    };
     for (int y = 0; y < dst->h; ++y) {
         uint32_t* out = row(dst.get(), y);
         for (int x = 0; x < dst->w; ++x) {
             float best = 0;
-            for (const Tap& t : disc) {
-                const int sx = x - pad + t.dx, sy = y - pad + t.dy;
-                if (sx < 0 || sy < 0 || sx >= text->w || sy >= text->h) continue;
-                best = std::max(best, static_cast<float>(row(text, sy)[sx] >> 24) * t.weight);
-                if (best >= 255) break;
+            if (inkedIn(x - 2 * pad, y - 2 * pad, x + 1, y + 1) > 0) {
+                for (const Tap& t : disc) {
+                    const int sx = x - pad + t.dx, sy = y - pad + t.dy;
+                    if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+                    best = std::max(best, static_cast<float>(row(text, sy)[sx] >> 24) * t.weight);
+                    if (best >= 255) break;
+                }
             }
             out[x] = (static_cast<uint32_t>(best + 0.5f) << 24) | 0x00ffffffu;
         }
