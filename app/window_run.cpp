@@ -11,6 +11,8 @@
 #include "app/log_file.h"
 #include "app/playscript_file.h"
 #include "app/timing_probe.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/sound_library.h"
 #include "engine/backend/headless/playscript.h"
 #include "engine/backend/sdl/window_runner.h"
 #include "engine/render/render_system.h"
@@ -73,6 +75,11 @@ int runWindow(const Options& options) {
         return r.exitCode;
     }
     if (options.screenshot) window.screenshotPath = *options.screenshot;
+    // Made on its own thread, the tune still competes with opening the window on a busy
+    // machine: it starts once the window is open, still before the first frame asks for it.
+    window.windowOpened = [](Game& g) {
+        if (auto* audio = g.subsystem<AudioSystem>()) audio->library().prepareInBackground(SoundLibrary::kMenuTune);
+    };
     if (options.frames) window.maxFrames = std::max(1, *options.frames);
     const int status = runWindow(game, window);
     if (probe) TimingProbe::runEnded();

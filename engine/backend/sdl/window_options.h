@@ -27,6 +27,9 @@ struct WindowOptions {
     /// Called before every frame (a playscript driving the window); false ends the run.
     /// A run driven this way draws every frame.
     std::function<bool(Game&)> beforeFrame;
+    /// Called once the window is open, before the first frame: work that can run beside the
+    /// first frames starts here rather than competing with opening the window.
+    std::function<void(Game&)> windowOpened;
     /// Called after every frame the window has presented.
     std::function<void(Game&)> afterPresent;
 };

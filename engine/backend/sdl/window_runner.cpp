@@ -165,6 +165,7 @@ int runWindow(Game& game, const WindowOptions& options) {
     if (!render) return 2;
     SdlWindow& window = render->window();
     Canvas& canvas = *render->canvas();
+    if (options.windowOpened) options.windowOpened(game);
     DisplaySleep& sleep = displaySleepOf(game, options.neverSleep);
     // The sound device opens once the first frame is on screen: finding one can take a tenth of
     // a second, and until then the mixer keeps time by the frames.
