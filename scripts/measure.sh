@@ -3,7 +3,8 @@
 #   - cold start to the first presented frame: the main menu against the peer engine's empty
 #     window (`love`, from Debian's packages), both under the same Xvfb display;
 #   - scene switches, request to first present, of every scene in one window run (a playscript
-#     that walks the main menu, the hundred levels and back to the menu);
+#     that walks the main menu, the hundred levels and back to the menu); presents wait for the
+#     display (Xvfb keeps a 60 Hz clock too), so a switch within one frame shows as up to 16.7 ms;
 #   - CPU on the main menu at rest;
 #   - the level playscripts' game time over wall time (scripts/measure_playscripts.sh, when the
 #     project has it).
@@ -15,8 +16,12 @@ cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/dev/keyhole}")
 [ -x "$program" ] || { echo "no program $program (build it first)" >&2; exit 2; }
 command -v Xvfb >/dev/null || { echo "Xvfb is needed (apt-get install xvfb)" >&2; exit 2; }
-peer_dir=${KH_PEER_EMPTY:-../shared/peers/love-empty}
-goal_switch_ms=16
+# The peer's empty window: KH_PEER_EMPTY, else the shared peers folder beside the checkout.
+peer_dir=${KH_PEER_EMPTY:-}
+for candidate in ../shared/peers/love-empty ../../shared/peers/love-empty /work/shared/peers/love-empty; do
+  [ -z "$peer_dir" ] && [ -d "$candidate" ] && peer_dir=$candidate
+done
+goal_switch_ms=16.7   # one frame at 60 Hz
 goal_idle_percent=5
 
 work=$(mktemp -d)
@@ -72,7 +77,7 @@ for _ in 1 2 3; do
   if command -v love >/dev/null; then
     out=$(love "$work/peer" 2>/dev/null)
     peer+=("$(sed -n 's/^timing: first frame presented \([0-9.]*\) s.*/\1/p' <<<"$out")")
-    if [ -d "$peer_dir" ]; then
+    if [ -n "$peer_dir" ]; then
       start=$(date +%s%N)
       love "$peer_dir" >/dev/null 2>&1
       peer_wall+=("$(( ($(date +%s%N) - start) / 1000000 ))")
@@ -85,6 +90,7 @@ if [ ${#peer[@]} -gt 0 ]; then
   peer_s=$(printf '%s\n' "${peer[@]}" | median)
   echo "  peer's empty window: $peer_s s${peer_wall:+; start to exit after two frames: $(printf '%s\n' "${peer_wall[@]}" | median) ms}"
   echo "  ours / peer: $(ratio "$ours_s" "$peer_s") (goal at most 1.00x)"
+  [ ${#peer_wall[@]} -gt 0 ] && echo "  start to exit, ours / peer: $(ratio "$(printf '%s\n' "${ours_wall[@]}" | median)" "$(printf '%s\n' "${peer_wall[@]}" | median)")"
 else
   echo "  (no love here: apt-get install love to compare with the peer's empty window)"
 fi
@@ -120,7 +126,7 @@ paste "$work/switch.1" "$work/switch.2" "$work/switch.3" | awk -v goal="$goal_sw
       for (j = i; j > 1 && sorted[j - 1] > sw[i]; j--) sorted[j] = sorted[j - 1]
       sorted[j] = sw[i]
     }
-    printf "scene switches, request to first present: %d scenes, median %.1f ms (%.2fx), worst %.1f ms %s (%.2fx); %d over %d ms (goal every switch within %d ms)\n",
+    printf "scene switches, request to first present: %d scenes, median %.1f ms (%.2fx), worst %.1f ms %s (%.2fx); %d over %.1f ms (goal every switch within one frame, %.1f ms)\n",
            n, sorted[int((n + 1) / 2)], sorted[int((n + 1) / 2)] / goal, worst, worstName, worst / goal, over, goal, goal
   }'
 
