@@ -133,8 +133,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = "--window and --headless exclude each other";
         return std::nullopt;
     }
-    if (o.frames && !o.runsHeadless() && !o.window) {
-        error = "--frames needs --headless, --window (or --play / --monkey)";
+    // A plain window run may end after N frames (start-up timings); a script or the monkey in
+    // the window decides its own length.
+    const bool plainWindow = o.window && !o.playFile && !o.monkey;
+    if (o.frames && !o.runsHeadless() && !plainWindow) {
+        error = "--frames needs --headless (or --play / --monkey), or --window alone";
         return std::nullopt;
     }
     return o;
