@@ -53,11 +53,14 @@ TimingProbe::Clock::time_point runEndedAt;
 
 void TimingProbe::runEnded() {
     runEndedAt = Clock::now();
-    // Registered last, so it runs after every destructor and exit handler registered before.
-    std::atexit([] {
+    // Told as the program ends, whichever way: after the static destructors and the exit
+    // handlers registered before (a normal exit), or at once (quick_exit).
+    auto tell = [] {
         std::fprintf(stderr, "timing: the program ended %.1f ms after the window run did\n",
                      millisBetween(runEndedAt, Clock::now()));
-    });
+    };
+    std::atexit(tell);
+    std::at_quick_exit(tell);
 }
 
 void TimingProbe::beginFrame(Game&) {
