@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -94,6 +95,11 @@ int runHeadless(const Options& options) {
             std::cerr << r.message << "\n";
             status = r.exitCode;
         }
+        // For scripts/measure_playscripts.sh: how much game time the script played (the log on
+        // standard output stays the game's own).
+        const uint64_t frames = game.clock().frameCount();
+        std::cerr << "playscript: " << frames << " frames, " << std::fixed << std::setprecision(2)
+                  << static_cast<double>(frames) * Playscript::kFrameTime << " s of game time\n";
     }
     if (status == kDone && options.monkey) {
         Monkey monkey = *Monkey::fromText(*options.monkey);
