@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/menu_tune.h"
 #include "engine/core/log.h"
 
 namespace kh {
@@ -78,11 +79,30 @@ TEST_F(SoundLibraryTest, ClipsAreMadeOnceAndShared) {
     EXPECT_EQ(library.params("beep")->frequency, 1000);
 }
 
+// A sound's length is known before its samples exist, and it is the length they come out at.
+TEST_F(SoundLibraryTest, SoundsKnowTheirLengthBeforeTheSamplesAreMade) {
+    SoundLibrary library;
+    library.loadFile(SoundLibrary::defaultFile());
+    for (const std::string& name : library.names()) {
+        SCOPED_TRACE(name);
+        const auto sound = library.sound(name);
+        ASSERT_TRUE(sound);
+        EXPECT_FALSE(sound->made());
+        EXPECT_GT(sound->frames(), 0u);
+        const auto clip = library.clip(name);
+        EXPECT_TRUE(sound->made());
+        EXPECT_EQ(clip, sound->clip());
+        EXPECT_EQ(clip->samples.size(), sound->frames());
+        EXPECT_EQ(clip->sampleRate, sound->sampleRate());
+    }
+    EXPECT_EQ(library.sound("menu_tune")->frames(), menuTune().samples.size());
+}
+
 TEST_F(SoundLibraryTest, UnknownNameGivesNullAndOneLogLine) {
     SoundLibrary library;
     EXPECT_FALSE(library.has("trumpet"));
     EXPECT_EQ(library.clip("trumpet"), nullptr);
-    EXPECT_EQ(library.clip("trumpet"), nullptr);
+    EXPECT_EQ(library.sound("trumpet"), nullptr);
     ASSERT_EQ(log_.history().size(), 1u);
     EXPECT_EQ(log_.history()[0], "SoundLibrary: unknown sound \"trumpet\"");
 }
