@@ -84,10 +84,11 @@ void EngineSetup::setupAudio() {
     // Headless runs never open a device: the mixer keeps time by the frames instead.
     auto* audio = game_->addSubsystem(std::make_unique<AudioSystem>(content_.dataDir));
     installClickSoundPlayer(*game_);
-    // The menu tune takes a while to make: a player's window makes it beside the first frames
-    // and starts it when ready. Headless runs and playscripts keep making it on first use, so
-    // every run of a script is the same run.
-    if (!headless_ && !options_.playFile) audio->library().prepareInBackground(SoundLibrary::kMenuTune);
+    // Sounds take a while to make: a player's window makes the menu tune and every effect beside
+    // the first frames (the tune starts when ready), so no scene switch waits for one. Playscripts
+    // in a window keep making them on first use, so every run of a script is the same run;
+    // headless runs never make them at all (no device hears them).
+    if (!headless_ && !options_.playFile) audio->library().prepareAllInBackground();
 }
 
 void EngineSetup::setupDevice() {

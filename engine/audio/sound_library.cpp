@@ -228,6 +228,11 @@ SoundLibrary::SoundLibrary() {
     tune.sound = tuneSound();
 }
 
+SoundLibrary::~SoundLibrary() {
+    stopEffectsWork_.store(true);
+    if (effectsWork_.valid()) effectsWork_.wait();
+}
+
 std::vector<std::string> SoundLibrary::loadFile(const std::filesystem::path& path) {
     std::map<std::string, SynthParams, std::less<>> definitions;
     std::vector<std::string> faults = parseFile(path, definitions);
@@ -301,6 +306,21 @@ void SoundLibrary::prepareInBackground(std::string_view name) {
     const auto found = entries_.find(name);
     if (found == entries_.end() || found->second.sound->made() || found->second.pending.valid()) return;
     found->second.pending = std::async(std::launch::async, [sound = found->second.sound] { sound->clip(); }).share();
+}
+
+void SoundLibrary::prepareAllInBackground() {
+    prepareInBackground(kMenuTune);
+    std::lock_guard lock(mutex_);
+    if (effectsWork_.valid()) return;
+    std::vector<std::shared_ptr<const Sound>> effects;
+    for (const auto& [name, entry] : entries_)
+        if (!entry.isTune && !entry.sound->made()) effects.push_back(entry.sound);
+    effectsWork_ = std::async(std::launch::async, [effects = std::move(effects), this] {
+        for (const auto& sound : effects) {
+            if (stopEffectsWork_.load()) return;
+            sound->clip();
+        }
+    });
 }
 
 bool SoundLibrary::preparing(std::string_view name) const {

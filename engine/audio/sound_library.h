@@ -2,6 +2,7 @@
 // The game's sound effects by name, defined as data (data/sounds/effects.json, keys documented in
 // data/sounds/README.md) and synthesized once, when their samples are first needed: a run without
 // a sound device only counts their lengths. "menu_tune" is always there.
+#include <atomic>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -24,6 +25,10 @@ public:
 
     /// An empty library: only "menu_tune".
     SoundLibrary();
+    /// Waits for the background work (prepareAllInBackground stops after the sound at hand).
+    ~SoundLibrary();
+    SoundLibrary(const SoundLibrary&) = delete;
+    SoundLibrary& operator=(const SoundLibrary&) = delete;
 
     /// Loads the definitions of `path`, replacing those loaded before. Faulty entries are left
     /// out, the others load; returns the faults (also kept in errors() and written to the log).
@@ -48,6 +53,11 @@ public:
     /// first frames do not wait for it; until it is ready, clip() and sound() give nothing and
     /// preparing() says so, and a sound source that asked for it starts it when it is ready.
     void prepareInBackground(std::string_view name);
+    /// What a player's window does at start: the menu tune as prepareInBackground does it, and
+    /// beside it every effect on a second worker, so that no scene switch waits for a sound.
+    /// Effects are never held back meanwhile: a play that comes first makes its sound at once
+    /// (or waits for the worker that is making it).
+    void prepareAllInBackground();
     /// Whether `name` is being made on the worker thread and is not ready yet.
     bool preparing(std::string_view name) const;
     /// True when `name` is defined (or is "menu_tune").
@@ -71,6 +81,9 @@ private:
 
     void install(const std::map<std::string, SynthParams, std::less<>>& definitions,
                  const std::vector<std::string>& faults);
+
+    std::future<void> effectsWork_;          // prepareAllInBackground's effects
+    std::atomic<bool> stopEffectsWork_{false};  // set when the library goes: the rest is left unmade
 
     mutable std::mutex mutex_;
     std::map<std::string, Entry, std::less<>> entries_;

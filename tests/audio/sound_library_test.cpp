@@ -1,9 +1,11 @@
 #include "engine/audio/sound_library.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include <unistd.h>
 
@@ -96,6 +98,35 @@ TEST_F(SoundLibraryTest, SoundsKnowTheirLengthBeforeTheSamplesAreMade) {
         EXPECT_EQ(clip->sampleRate, sound->sampleRate());
     }
     EXPECT_EQ(library.sound("menu_tune")->frames(), menuTune().samples.size());
+}
+
+// The window's start-up: the tune is held back until it is made (sources start it when ready),
+// effects never are (a click right away is heard at once); in the end every sound is made.
+TEST_F(SoundLibraryTest, PreparingEverythingHoldsBackOnlyTheTune) {
+    SoundLibrary library;
+    library.loadFile(SoundLibrary::defaultFile());
+    library.prepareAllInBackground();
+    for (const char* name : kGameSounds) {
+        EXPECT_FALSE(library.preparing(name)) << name;
+        EXPECT_TRUE(library.sound(name)) << name;
+    }
+    EXPECT_TRUE(library.clip("click"));
+    for (int waited = 0; waited < 30000 && library.preparing(SoundLibrary::kMenuTune); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto tune = library.sound(SoundLibrary::kMenuTune);
+    ASSERT_TRUE(tune);
+    EXPECT_TRUE(tune->made());
+    auto allMade = [&] {
+        for (const auto& name : library.names())
+            if (!library.sound(name)->made()) return false;
+        return true;
+    };
+    for (int waited = 0; waited < 30000 && !allMade(); ++waited) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(allMade());
+    // A library that goes while its worker is busy stops it after the sound at hand.
+    SoundLibrary leaving;
+    leaving.loadFile(SoundLibrary::defaultFile());
+    leaving.prepareAllInBackground();
 }
 
 TEST_F(SoundLibraryTest, UnknownNameGivesNullAndOneLogLine) {
