@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -14,6 +16,7 @@
 #include "engine/core/core.h"
 #include "engine/core/game.h"
 #include "engine/scene/scene_library.h"
+#include "engine/scene/scene_text.h"
 #include "game/shell/scenes_manager.h"
 
 namespace kh {
@@ -58,6 +61,24 @@ static void BM_FrameOf1000Objects(benchmark::State& state) {
 BENCHMARK(BM_FrameOf1000Objects)->Unit(benchmark::kMicrosecond);
 
 // ---- scene switches
+
+// Reading one scene file's text into statements, the part of a first visit that later visits
+// skip (the library keeps what it parsed).
+static void BM_ParseSceneFile(benchmark::State& state, const std::string& file) {
+    std::ifstream in(std::string(KH_SOURCE_DIR) + "/" + file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto _ : state) {
+        auto parsed = parseSceneText(text, file);
+        if (!parsed.ok()) state.SkipWithError(parsed.error.c_str());
+        benchmark::DoNotOptimize(parsed.statements.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK_CAPTURE(BM_ParseSceneFile, MainMenu, std::string("data/scenes/MainMenu.scene"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ParseSceneFile, LevelFurniture, std::string("data/templates/LevelFurniture.scene"))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ParseSceneFile, Level041, std::string("game/levels/Level041/Level041.scene"))
+    ->Unit(benchmark::kMicrosecond);
 
 static ContentPaths sourceContent() {
     return ContentPaths{std::string(KH_SOURCE_DIR) + "/data", std::string(KH_SOURCE_DIR) + "/game/levels"};
