@@ -73,13 +73,13 @@ WindowRenderSystem* windowRenderOf(Game& game, const WindowOptions& options, Vec
 }
 
 /// How the overall volume is reached, and how the run opens and closes the sound device.
-struct Sound {
+struct SoundDevice {
     FocusPause::Volume volume;
     std::function<void()> openDevice;
     std::function<void()> closeDevice;
 };
 
-Sound soundOf(Game& game) {
+SoundDevice soundDeviceOf(Game& game) {
 #ifdef KH_WINDOW_HAS_AUDIO_SYSTEM
     if (auto* audio = game.subsystem<AudioSystem>())
         return {{[audio] { return audio->masterVolume(); }, [audio](float v) { audio->setMasterVolume(v); }},
@@ -170,7 +170,7 @@ int runWindow(Game& game, const WindowOptions& options) {
     DisplaySleep& sleep = displaySleepOf(game, options.neverSleep);
     // The sound device opens once the first frame is on screen: finding one can take a tenth of
     // a second, and until then the mixer keeps time by the frames.
-    Sound sound = soundOf(game);
+    SoundDevice sound = soundDeviceOf(game);
     const FocusPause::Volume& volume = sound.volume;
 
     SdlEventFeeder feeder(options.touchMode);
