@@ -18,8 +18,14 @@ public:
     void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
     uint64_t frameCount() const { return frames_; }
 
-    /// The fixed physics step in seconds of game time.
+    /// The game's fixed physics step in seconds of game time.
     static constexpr float kPhysicsStep = 0.02f;
+    /// The physics step in use: kPhysicsStep unless a run chose another (a benchmark that
+    /// steps once per 1/60 s frame).
+    float physicsStep() const { return physicsStep_; }
+    void setPhysicsStep(float seconds) {
+        if (seconds > 0) physicsStep_ = seconds;
+    }
 
     void beginFrame(float unscaledDelta) {
         unscaledDelta_ = unscaledDelta;
@@ -31,6 +37,7 @@ public:
 private:
     float unscaledDelta_ = 0;
     float timeScale_ = 1;
+    float physicsStep_ = kPhysicsStep;
     double time_ = 0;
     double unscaledTime_ = 0;
     uint64_t frames_ = 0;

@@ -372,14 +372,15 @@ void Game::runUpdates() {
 void Game::runPhysics() {
     physicsAccumulator_ += clock_.deltaTime();
     // A small tolerance so that 0.02 s frames step exactly once despite rounding.
-    while (physicsAccumulator_ + 1e-6 >= Clock::kPhysicsStep) {
-        physicsAccumulator_ -= Clock::kPhysicsStep;
+    const float step = clock_.physicsStep();
+    while (physicsAccumulator_ + 1e-6 >= step) {
+        physicsAccumulator_ -= step;
         size_t n = components_.size();
         for (size_t i = 0; i < n && i < components_.size(); ++i) {
             Component* c = components_[i];
             if (c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->onPhysicsStep();
         }
-        for (auto* s : subsystemSnapshot()) s->physicsStep(*this, Clock::kPhysicsStep);
+        for (auto* s : subsystemSnapshot()) s->physicsStep(*this, step);
     }
 }
 

@@ -75,6 +75,9 @@ public:
     std::vector<T*> findComponents(bool includeInactive = false) const;
     /// Every object, depth first, inactive ones too.
     void forEachObject(const std::function<void(SceneObject&)>& fn) const;
+    /// Goes up whenever any object's transform changes (see SceneObject::transformVersion), so
+    /// a system can tell at once that nothing has moved since it last looked.
+    uint64_t transformEpoch() const { return transformEpoch_; }
 
     // ---- building (scene loads, template instances, clones) ----
     /// While building, new components get no notices; endBuild delivers onCreate / onEnable to
@@ -177,6 +180,7 @@ private:
     std::vector<DelayedCall> delayed_;
     uint64_t delayedSeq_ = 0;
     uint64_t nextSerial_ = 1;
+    uint64_t transformEpoch_ = 1;
     int buildDepth_ = 0;
     std::vector<SceneObject*> builtRoots_;
     double physicsAccumulator_ = 0;

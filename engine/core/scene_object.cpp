@@ -47,6 +47,7 @@ void SceneObject::setActive(bool on) {
 void SceneObject::markTransformDirty() {
     worldDirty_ = true;
     ++transformVersion_;
+    ++game_->transformEpoch_;
     for (auto* ch : children_) ch->markTransformDirty();
 }
 
@@ -215,16 +216,32 @@ void SceneObject::removeComponent(Component* c) {
 }
 
 int SceneObject::sendMessage(std::string_view name, const Arg& arg) {
-    std::vector<ComponentHandle> targets;
-    for (auto& c : components_) targets.push_back(c->handle());
-    int called = 0;
-    for (auto h : targets) {
-        Component* c = game_->resolve(h);
-        if (!c || !c->enabled()) continue;
+    // The receivers are taken first (components added by a receiver wait for the next message),
+    // and only those whose class takes the message: most messages find none, and cost no list.
+    struct Target {
+        ComponentHandle handle;
+        const MethodInfo* method;
+    };
+    constexpr size_t kInline = 8;
+    Target inlineTargets[kInline];
+    std::vector<Target> moreTargets;
+    size_t count = 0;
+    for (auto& c : components_) {
         const MethodInfo* m = c->type().method(name);
         if (!m) continue;
-        Arg a = (m->argKind == ArgKind::None) ? Arg{} : arg;
-        if (m->invoke(*c, a) == CallResult::Ok) ++called;
+        if (count < kInline)
+            inlineTargets[count] = {c->handle(), m};
+        else
+            moreTargets.push_back({c->handle(), m});
+        ++count;
+    }
+    int called = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const Target& t = i < kInline ? inlineTargets[i] : moreTargets[i - kInline];
+        Component* c = game_->resolve(t.handle);
+        if (!c || !c->enabled()) continue;
+        Arg a = (t.method->argKind == ArgKind::None) ? Arg{} : arg;
+        if (t.method->invoke(*c, a) == CallResult::Ok) ++called;
     }
     return called;
 }

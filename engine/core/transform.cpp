@@ -53,6 +53,16 @@ Vec3 Quat::toEuler() const {
 
 Affine Affine::compose(const LocalTransform& l) {
     Affine a;
+    if (l.rotation.x == 0 && l.rotation.y == 0 && l.rotation.z == 0) {
+        // Most objects never turn: their columns are the scaled axes, the very numbers the
+        // quaternion path below gives for no turn (signed zeros included).
+        const Vec3 s = l.scale;
+        a.m[0][0] = s.x; a.m[0][1] = 0 * s.x; a.m[0][2] = 0 * s.x;
+        a.m[1][0] = 0 * s.y; a.m[1][1] = s.y; a.m[1][2] = 0 * s.y;
+        a.m[2][0] = 0 * s.z; a.m[2][1] = 0 * s.z; a.m[2][2] = s.z;
+        a.t = l.position;
+        return a;
+    }
     Quat q = Quat::fromEuler(l.rotation);
     Vec3 cx = q.rotate({1, 0, 0}) * l.scale.x;
     Vec3 cy = q.rotate({0, 1, 0}) * l.scale.y;

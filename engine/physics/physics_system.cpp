@@ -79,10 +79,14 @@ bool isExitKind(ContactKind kind) { return kind == ContactKind::TriggerExit || k
 // Objects that take contact notices: alive, not about to be destroyed, active.
 bool receives(const SceneObject* o) { return o && !o->destroyed() && o->activeInHierarchy(); }
 
-// The camera of the interface layer when it is not the main camera (its points map differently).
+// The camera of the interface layer when it is not the main camera (its points map differently):
+// Camera::forLayer without asking for the main camera twice.
 Camera* interfaceCamera(Game& game) {
-    Camera* iface = Camera::forLayer(game, kInterfaceLayer);
-    return iface && iface != Camera::main(game) ? iface : nullptr;
+    Camera* main = Camera::main(game);
+    if (main && main->cullingLayers.contains(kInterfaceLayer)) return nullptr;
+    for (Camera* c : Camera::byDepth(game))
+        if (c->cullingLayers.contains(kInterfaceLayer)) return c != main ? c : nullptr;
+    return nullptr;
 }
 
 }  // namespace
@@ -115,9 +119,10 @@ void PhysicsSystem::colliderEnabledChanged(Collider& c) {
 
 void PhysicsSystem::colliderShapeChanged(Collider& c) {
     if (c.system_ != this) return;
-    const std::optional<ColliderDef> held = world_.colliderDef(c.id_);
+    const ColliderDef* held = world_.colliderSettings(c.id_);
+    if (!held) return;
     const ColliderDef def = c.def();
-    if (!held || sameSettings(*held, def)) return;
+    if (sameSettings(*held, def)) return;
     if (def.shape == ColliderShape::Box && held->shape == ColliderShape::Box && sameSettings(*held, def, true)) {
         world_.setBoxSize(c.id_, def.size, def.offset);  // the common case: an item shrinks its box
         return;
@@ -193,11 +198,20 @@ void PhysicsSystem::pushPose(Owner& owner, SceneObject& object) {
 }
 
 void PhysicsSystem::pushMovedPoses(Game& game) {
+    if (posesCheckedIn_ == &game && posesCheckedAt_ == game.transformEpoch() && !inactiveMoved_) return;
+    inactiveMoved_ = false;
     for (auto& [key, owner] : owners_) {
         SceneObject* object = game.resolve(owner.object);
-        if (!object || object->destroyed() || !object->activeInHierarchy()) continue;
-        if (object->transformVersion() != owner.pushedVersion) pushPose(owner, *object);
+        if (!object) continue;
+        const bool moved = object->transformVersion() != owner.pushedVersion;
+        if (object->destroyed() || !object->activeInHierarchy()) {
+            inactiveMoved_ = inactiveMoved_ || moved;  // pushed once it is active again
+            continue;
+        }
+        if (moved) pushPose(owner, *object);
     }
+    posesCheckedIn_ = &game;
+    posesCheckedAt_ = game.transformEpoch();
 }
 
 bool PhysicsSystem::colliderWanted(const Owner& owner, const Collider& c) const {
@@ -208,9 +222,14 @@ bool PhysicsSystem::colliderWanted(const Owner& owner, const Collider& c) const 
 }
 
 void PhysicsSystem::refreshColliders(Owner& owner) {
-    // Settings written as fields since the last look take effect now (a copy: a refused new
-    // shape drops the collider from the list).
-    for (Collider* c : std::vector<Collider*>(owner.colliders)) colliderShapeChanged(*c);
+    // Settings written as fields since the last look take effect now (over a copy when one has
+    // changed: a refused new shape drops the collider from the list).
+    const bool changed = std::any_of(owner.colliders.begin(), owner.colliders.end(), [this](const Collider* c) {
+        const ColliderDef* held = c->system_ == this ? world_.colliderSettings(c->id_) : nullptr;
+        return held && !sameSettings(*held, c->def());
+    });
+    if (changed)
+        for (Collider* c : std::vector<Collider*>(owner.colliders)) colliderShapeChanged(*c);
     for (Collider* c : owner.colliders) world_.setColliderEnabled(c->id_, colliderWanted(owner, *c));
 }
 
@@ -330,12 +349,16 @@ void PhysicsSystem::deliverEvents(Game& game) {
         ObjectId a, b;
         const char* message;
     };
+    world_.takeEventsInto(stepEvents_);
+    if (stepEvents_.empty()) return;
     std::vector<Notice> notices;
-    for (const ContactEvent& e : world_.takeEvents()) {
+    notices.reserve(stepEvents_.size());
+    for (const ContactEvent& e : stepEvents_) {
+        // A stay follows the pair's enter, which opened it.
         const OpenPair pair{isTriggerKind(e.kind), e.a, e.b};
         if (isExitKind(e.kind))
             openPairs_.erase(pair);
-        else
+        else if (e.kind == ContactKind::TriggerEnter || e.kind == ContactKind::CollisionEnter)
             openPairs_.insert(pair);
         // An object freed in the meantime has already told its partners (objectDestroyed).
         const ObjectId a = ObjectId::fromKey(e.a), b = ObjectId::fromKey(e.b);
@@ -393,7 +416,8 @@ SceneObject* PhysicsSystem::hitAt(Game& game, Vec2 worldPoint, std::optional<Vec
     pushMovedPoses(game);  // a tap in the frame of a move must find the new place
 
     auto first = [&](Vec2 point, auto accept) -> SceneObject* {
-        for (const PickHit& hit : world_.pick(point)) {
+        world_.pickInto(point, pickHits_);
+        for (const PickHit& hit : pickHits_) {
             SceneObject* object = game.resolve(ObjectId::fromKey(hit.owner));
             if (!object || object->destroyed() || !object->activeInHierarchy() || !accept(*object)) continue;
             auto c = colliders_.find(hit.collider);

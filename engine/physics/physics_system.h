@@ -104,6 +104,14 @@ private:
     bool adopted_ = false;        // components that existed before the system was added are known
     bool quietTeardown_ = false;  // a scene is being unloaded: no exit notices
     bool pickedThisFrame_ = false;  // the colliders were brought up to date for a pick this frame
+    // pushMovedPoses looks at every owner only when some transform has changed since its last
+    // look (the game's transform epoch), or when that look passed over a moved inactive object.
+    const Game* posesCheckedIn_ = nullptr;
+    uint64_t posesCheckedAt_ = 0;
+    bool inactiveMoved_ = false;
+    // Buffers kept between calls, so picks and steps allocate nothing once the scene has settled.
+    std::vector<PickHit> pickHits_;
+    std::vector<ContactEvent> stepEvents_;
 };
 
 }  // namespace kh

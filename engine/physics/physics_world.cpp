@@ -110,13 +110,11 @@ PhysicsWorld::Owner* PhysicsWorld::findOwner(uint64_t key) {
 }
 
 PhysicsWorld::Collider* PhysicsWorld::findCollider(ColliderId id) {
-    auto it = colliders_.find(id);
-    return it == colliders_.end() ? nullptr : &it->second;
+    return id < colliderById_.size() ? colliderById_[id] : nullptr;
 }
 
 const PhysicsWorld::Collider* PhysicsWorld::findCollider(ColliderId id) const {
-    auto it = colliders_.find(id);
-    return it == colliders_.end() ? nullptr : &it->second;
+    return id < colliderById_.size() ? colliderById_[id] : nullptr;
 }
 
 PhysicsWorld::Owner* PhysicsWorld::bodyOwner(uint64_t key) {
@@ -136,7 +134,10 @@ ColliderId PhysicsWorld::addCollider(uint64_t ownerKey, const ColliderDef& def) 
     Collider& collider = colliders_[id];
     collider.id = id;
     collider.owner = ownerKey;
+    collider.ownerData = &owner;
     collider.def = def;
+    if (colliderById_.size() <= id) colliderById_.resize(size_t(id) + 1, nullptr);
+    colliderById_[id] = &collider;
     owner.colliders.push_back(id);
     rebuildFixtures(collider);
     applyMass(owner);
@@ -151,6 +152,7 @@ bool PhysicsWorld::removeCollider(ColliderId id) {
         std::erase(owner->colliders, id);
         applyMass(*owner);
     }
+    colliderById_[id] = nullptr;
     colliders_.erase(id);
     return true;
 }
@@ -205,8 +207,14 @@ std::optional<ColliderDef> PhysicsWorld::colliderDef(ColliderId id) const {
     return collider->def;
 }
 
+const ColliderDef* PhysicsWorld::colliderSettings(ColliderId id) const {
+    const Collider* collider = findCollider(id);
+    return collider ? &collider->def : nullptr;
+}
+
 void PhysicsWorld::destroyFixtures(Collider& collider) {
     if (collider.fixtures.empty()) return;
+    ++fixtureGeneration_;
     b2Body* body = findOwner(collider.owner)->body;
     wakeTouching(*body);
     for (b2Fixture* fixture : collider.fixtures) body->DestroyFixture(fixture);
@@ -236,6 +244,7 @@ void PhysicsWorld::rebuildFixtures(Collider& collider) {
     };
     for (const b2PolygonShape& polygon : shapes.polygons) add(polygon);
     for (const b2CircleShape& circle : shapes.circles) add(circle);
+    ++fixtureGeneration_;
 }
 
 void PhysicsWorld::applyMass(Owner& owner) {
@@ -286,9 +295,13 @@ std::optional<OwnerPose> PhysicsWorld::ownerPose(uint64_t key) const {
 void PhysicsWorld::removeOwner(uint64_t key) {
     Owner* owner = findOwner(key);
     if (!owner) return;
-    for (ColliderId id : owner->colliders) colliders_.erase(id);
+    for (ColliderId id : owner->colliders) {
+        colliderById_[id] = nullptr;
+        colliders_.erase(id);
+    }
     wakeTouching(*owner->body);
     world_->DestroyBody(owner->body);  // takes its fixtures along
+    ++fixtureGeneration_;
     owners_.erase(key);
 }
 
@@ -376,19 +389,20 @@ void PhysicsWorld::step(float dt) {
         if (owner.constantForce != Vec2{}) owner.body->ApplyForceToCenter({owner.constantForce.x, owner.constantForce.y}, true);
     world_->Step(dt, kVelocityIterations, kPositionIterations);
 
-    const PairMap collisionsNow = currentCollisions();
-    const PairMap triggersNow = currentTriggerOverlaps();
-    std::vector<std::pair<PairKey, ContactEvent>> stepEvents;
-    diffPairs(triggers_, triggersNow, ContactKind::TriggerEnter, ContactKind::TriggerStay, ContactKind::TriggerExit, stepEvents);
-    diffPairs(collisions_, collisionsNow, ContactKind::CollisionEnter, ContactKind::CollisionStay,
-              ContactKind::CollisionExit, stepEvents);
-    std::stable_sort(stepEvents.begin(), stepEvents.end(), [](const auto& x, const auto& y) {
+    findCollisions(collisionsNow_);
+    findTriggerOverlaps(triggersNow_);
+    stepEvents_.clear();
+    diffPairs(triggers_, triggersNow_, ContactKind::TriggerEnter, ContactKind::TriggerStay, ContactKind::TriggerExit,
+              stepEvents_);
+    diffPairs(collisions_, collisionsNow_, ContactKind::CollisionEnter, ContactKind::CollisionStay,
+              ContactKind::CollisionExit, stepEvents_);
+    std::stable_sort(stepEvents_.begin(), stepEvents_.end(), [](const auto& x, const auto& y) {
         if (x.first != y.first) return x.first < y.first;
         return x.second.kind < y.second.kind;
     });
-    for (const auto& [pair, event] : stepEvents) events_.push_back(event);
-    collisions_ = collisionsNow;
-    triggers_ = triggersNow;
+    for (const auto& [pair, event] : stepEvents_) events_.push_back(event);
+    std::swap(collisions_, collisionsNow_);
+    std::swap(triggers_, triggersNow_);
 }
 
 std::vector<ContactEvent> PhysicsWorld::takeEvents() {
@@ -397,66 +411,140 @@ std::vector<ContactEvent> PhysicsWorld::takeEvents() {
     return out;
 }
 
-void PhysicsWorld::addPair(PairMap& pairs, const Owner& a, const Owner& b) const {
-    if (a.order < b.order)
-        pairs.emplace(PairKey{a.order, b.order}, std::pair{a.key, b.key});
-    else
-        pairs.emplace(PairKey{b.order, a.order}, std::pair{b.key, a.key});
+void PhysicsWorld::takeEventsInto(std::vector<ContactEvent>& events) {
+    events.clear();
+    events.swap(events_);
 }
 
-PhysicsWorld::PairMap PhysicsWorld::currentCollisions() const {
-    PairMap pairs;
+void PhysicsWorld::addPair(PairList& pairs, const Owner& a, const Owner& b) {
+    if (a.order < b.order)
+        pairs.push_back({PairKey{a.order, b.order}, a.key, b.key});
+    else
+        pairs.push_back({PairKey{b.order, a.order}, b.key, a.key});
+}
+
+void PhysicsWorld::sortPairs(PairList& pairs) {
+    std::sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.order < y.order; });
+    pairs.erase(std::unique(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.order == y.order; }),
+                pairs.end());
+}
+
+void PhysicsWorld::findCollisions(PairList& pairs) const {
+    pairs.clear();
     for (const b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching() || !contact->IsEnabled()) continue;
         const Collider* a = findCollider(colliderOf(contact->GetFixtureA()));
         const Collider* b = findCollider(colliderOf(contact->GetFixtureB()));
         if (!a || !b || a->owner == b->owner) continue;
-        addPair(pairs, *findOwner(a->owner), *findOwner(b->owner));
+        addPair(pairs, *a->ownerData, *b->ownerData);
     }
-    return pairs;
+    sortPairs(pairs);
 }
 
 bool PhysicsWorld::countsAsMoving(const Owner& owner) const {
     return owner.moved || (owner.bodyDef && owner.bodyDef->kind != BodyKind::Static);
 }
 
-PhysicsWorld::PairMap PhysicsWorld::currentTriggerOverlaps() const {
-    PairMap pairs;
-    for (const auto& entry : colliders_) {
-        const Collider& trigger = entry.second;  // a plain reference: lambdas may capture it
-        if (!trigger.def.isTrigger) continue;
-        const Owner& triggerOwner = *findOwner(trigger.owner);
-        const bool triggerMoves = countsAsMoving(triggerOwner);
-        for (const b2Fixture* piece : trigger.fixtures) {
-            const b2AABB box = fixtureBox(*piece);
-            forFixturesIn(*world_, box, [&](const b2Fixture* other) {
-                const Collider* otherCollider = findCollider(colliderOf(other));
-                if (!otherCollider || otherCollider->owner == trigger.owner) return;
-                const Owner& otherOwner = *findOwner(otherCollider->owner);
-                if (!triggerMoves && !countsAsMoving(otherOwner)) return;
-                if (!b2TestOverlap(box, fixtureBox(*other))) return;
-                if (physicsShapesOverlap(*piece->GetShape(), piece->GetBody()->GetTransform(), *other->GetShape(),
-                                         other->GetBody()->GetTransform()))
-                    addPair(pairs, triggerOwner, otherOwner);
-            });
+void PhysicsWorld::findTriggerOverlaps(PairList& pairs) {
+    pairs.clear();
+    // Every fixture's box once, sorted by its left side, then one sweep finds each two boxes
+    // that meet (the broad phase's own boxes are wider than the shapes, and a query of its tree
+    // for every trigger costs more than this).
+    auto byLeft = [](const PlacedFixture& a, const PlacedFixture& b) { return a.left < b.left; };
+    bool anyTrigger = false;
+    if (placedGeneration_ != fixtureGeneration_) {
+        placed_.clear();
+        for (const auto& [id, collider] : colliders_)
+            for (const b2Fixture* fixture : collider.fixtures)
+                placed_.push_back({0, 0, 0, 0, fixture, &collider, collider.owner, collider.def.isTrigger, false,
+                                   collider.fixtures.size() > 1});
+    }
+    for (PlacedFixture& p : placed_) {
+        const b2AABB box = fixtureBox(*p.fixture);
+        p.left = box.lowerBound.x;
+        p.bottom = box.lowerBound.y;
+        p.right = box.upperBound.x;
+        p.top = box.upperBound.y;
+        p.moving = countsAsMoving(*p.collider->ownerData);
+        anyTrigger = anyTrigger || p.trigger;
+    }
+    if (placedGeneration_ != fixtureGeneration_) {
+        std::sort(placed_.begin(), placed_.end(), byLeft);
+        placedGeneration_ = fixtureGeneration_;
+    } else {
+        for (auto it = placed_.begin(); it != placed_.end(); ++it)  // insertion sort: nearly in order
+            std::rotate(std::upper_bound(placed_.begin(), it, *it, byLeft), it, it + 1);
+    }
+    if (!anyTrigger) return;
+
+    auto overlap = [](const PlacedFixture& piece, const PlacedFixture& other) {
+        return physicsShapesOverlap(*piece.fixture->GetShape(), piece.fixture->GetBody()->GetTransform(),
+                                    *other.fixture->GetShape(), other.fixture->GetBody()->GetTransform());
+    };
+    // A trigger tests its pieces against what its boxes meet. Two triggers meet from both sides:
+    // the one with the lower id first, and the other only when the first found nothing; the
+    // pieces of two triggers made of several come together for that, after the sweep.
+    candidates_.clear();
+    for (auto a = placed_.begin(); a != placed_.end(); ++a) {
+        for (auto b = a + 1; b != placed_.end() && b->left <= a->right; ++b) {
+            if (!a->trigger && !b->trigger) continue;
+            if (a->owner == b->owner || a->bottom > b->top || b->bottom > a->top) continue;
+            if (!a->moving && !b->moving) continue;
+            const bool aFirst = a->trigger && (!b->trigger || a->collider->id < b->collider->id);
+            const PlacedFixture& first = aFirst ? *a : *b;
+            const PlacedFixture& second = aFirst ? *b : *a;
+            if (second.trigger && (a->severalPieces || b->severalPieces)) {
+                candidates_.push_back({&first, &second});
+                continue;
+            }
+            if (overlap(first, second) || (second.trigger && overlap(second, first)))
+                addPair(pairs, *first.collider->ownerData, *second.collider->ownerData);
         }
     }
-    return pairs;
+    std::sort(candidates_.begin(), candidates_.end(), [](const Candidate& x, const Candidate& y) {
+        return std::pair(x.first->collider->id, x.second->collider->id) < std::pair(y.first->collider->id, y.second->collider->id);
+    });
+    for (size_t i = 0; i < candidates_.size();) {
+        const Collider& first = *candidates_[i].first->collider;
+        const Collider& second = *candidates_[i].second->collider;
+        size_t end = i + 1;
+        while (end < candidates_.size() && candidates_[end].first->collider == &first &&
+               candidates_[end].second->collider == &second)
+            ++end;
+        bool met = false;
+        for (size_t k = i; k < end; ++k) met = overlap(*candidates_[k].first, *candidates_[k].second) || met;
+        if (!met && second.def.isTrigger)
+            for (size_t k = i; k < end; ++k) met = overlap(*candidates_[k].second, *candidates_[k].first) || met;
+        if (met) addPair(pairs, *first.ownerData, *second.ownerData);
+        i = end;
+    }
+    sortPairs(pairs);
 }
 
-void PhysicsWorld::diffPairs(const PairMap& before, const PairMap& now, ContactKind enter, ContactKind stay,
-                             ContactKind exit, std::vector<std::pair<PairKey, ContactEvent>>& out) const {
-    for (const auto& [pair, keys] : now)
-        out.push_back({pair, {before.contains(pair) ? stay : enter, keys.first, keys.second}});
-    for (const auto& [pair, keys] : before)
-        if (!now.contains(pair)) out.push_back({pair, {exit, keys.first, keys.second}});
+void PhysicsWorld::diffPairs(const PairList& before, const PairList& now, ContactKind enter, ContactKind stay,
+                             ContactKind exit, std::vector<std::pair<PairKey, ContactEvent>>& out) {
+    // Both lists are sorted: one walk along the two.
+    auto b = before.begin();
+    for (const Pair& p : now) {
+        for (; b != before.end() && b->order < p.order; ++b) out.push_back({b->order, {exit, b->first, b->second}});
+        const bool held = b != before.end() && b->order == p.order;
+        if (held) ++b;
+        out.push_back({p.order, {held ? stay : enter, p.first, p.second}});
+    }
+    for (; b != before.end(); ++b) out.push_back({b->order, {exit, b->first, b->second}});
 }
 
 // --- queries -------------------------------------------------------------------------------
 
 std::vector<PickHit> PhysicsWorld::pick(Vec2 worldPoint) const {
     std::vector<PickHit> hits;
-    if (!finite(worldPoint)) return hits;
+    pickInto(worldPoint, hits);
+    return hits;
+}
+
+void PhysicsWorld::pickInto(Vec2 worldPoint, std::vector<PickHit>& hits) const {
+    hits.clear();
+    if (!finite(worldPoint)) return;
     const b2Vec2 p{worldPoint.x, worldPoint.y};
     b2AABB box;
     box.lowerBound = p;
@@ -465,7 +553,7 @@ std::vector<PickHit> PhysicsWorld::pick(Vec2 worldPoint) const {
         if (!fixture->TestPoint(p)) return;
         const Collider* collider = findCollider(colliderOf(fixture));
         if (!collider) return;
-        const Owner& owner = *findOwner(collider->owner);
+        const Owner& owner = *collider->ownerData;
         auto known = std::find_if(hits.begin(), hits.end(), [&](const PickHit& h) { return h.owner == owner.key; });
         if (known == hits.end())
             hits.push_back({owner.key, owner.z, collider->id});
@@ -476,7 +564,6 @@ std::vector<PickHit> PhysicsWorld::pick(Vec2 worldPoint) const {
         if (a.z != b.z) return a.z < b.z;
         return a.collider > b.collider;
     });
-    return hits;
 }
 
 std::optional<uint64_t> PhysicsWorld::pickNearest(Vec2 worldPoint) const {

@@ -108,6 +108,8 @@ public:
     bool setPolygon(ColliderId id, std::vector<Vec2> points);
     /// The definition as last set (enabled flag included).
     std::optional<ColliderDef> colliderDef(ColliderId id) const;
+    /// The same without a copy: null for an unknown id; valid until the collider changes.
+    const ColliderDef* colliderSettings(ColliderId id) const;
 
     // --- Owners ---
     /// Places an owner (the game put, moved or teleported it). A change of scale rebuilds its shapes.
@@ -141,11 +143,16 @@ public:
     void step(float dt);
     /// The events gathered since the last call, oldest step first.
     std::vector<ContactEvent> takeEvents();
+    /// takeEvents() into `events` (its old contents dropped), trading buffers with the world so
+    /// neither side allocates on every step.
+    void takeEventsInto(std::vector<ContactEvent>& events);
 
     // --- Queries ---
     /// Every owner with an enabled collider containing the point, nearest the camera first
     /// (smallest z; among equal z the later-added collider first). Triggers count too.
     std::vector<PickHit> pick(Vec2 worldPoint) const;
+    /// pick() into `hits` (cleared first), so a caller can keep one buffer for every pick.
+    void pickInto(Vec2 worldPoint, std::vector<PickHit>& hits) const;
     /// The first owner of pick(), if any.
     std::optional<uint64_t> pickNearest(Vec2 worldPoint) const;
     /// Every owner with an enabled collider overlapping the axis-aligned box, in creation order.
@@ -154,9 +161,11 @@ public:
     size_t colliderCount() const { return colliders_.size(); }
 
 private:
+    struct Owner;
     struct Collider {
         ColliderId id = 0;
         uint64_t owner = 0;
+        Owner* ownerData = nullptr;  // the owner's entry (entries stay put while they exist)
         ColliderDef def;
         std::vector<b2Fixture*> fixtures;  // empty while disabled or degenerate
     };
@@ -174,9 +183,14 @@ private:
         Vec2 constantForce;
         std::vector<ColliderId> colliders;  // in creation order
     };
-    // A pair of owners ordered by creation: (first.order, second.order) keys the maps below.
+    // A pair of owners ordered by creation: (first.order, second.order) keys the lists below.
     using PairKey = std::pair<uint64_t, uint64_t>;
-    using PairMap = std::map<PairKey, std::pair<uint64_t, uint64_t>>;
+    struct Pair {
+        PairKey order;
+        uint64_t first = 0, second = 0;  // the owners' keys, in the same order
+    };
+    // Pairs sorted by their order key, each once.
+    using PairList = std::vector<Pair>;
 
     Owner& ownerFor(uint64_t key);
     const Owner* findOwner(uint64_t key) const;
@@ -188,21 +202,47 @@ private:
     void destroyFixtures(Collider& collider);
     void applyMass(Owner& owner);
     bool countsAsMoving(const Owner& owner) const;
-    void addPair(PairMap& pairs, const Owner& a, const Owner& b) const;
-    PairMap currentCollisions() const;
-    PairMap currentTriggerOverlaps() const;
-    void diffPairs(const PairMap& before, const PairMap& now, ContactKind enter, ContactKind stay,
-                   ContactKind exit, std::vector<std::pair<PairKey, ContactEvent>>& out) const;
+    static void addPair(PairList& pairs, const Owner& a, const Owner& b);
+    static void sortPairs(PairList& pairs);
+    void findCollisions(PairList& pairs) const;
+    void findTriggerOverlaps(PairList& pairs);
+    static void diffPairs(const PairList& before, const PairList& now, ContactKind enter, ContactKind stay,
+                          ContactKind exit, std::vector<std::pair<PairKey, ContactEvent>>& out);
 
     std::unique_ptr<b2ContactFilter> filter_;
     std::unique_ptr<b2World> world_;
     std::unordered_map<uint64_t, Owner> owners_;
     std::map<ColliderId, Collider> colliders_;  // ordered by id, that is by creation
+    std::vector<Collider*> colliderById_;        // the same, indexed by id (null: gone)
     ColliderId nextColliderId_ = 1;
     uint64_t nextOwnerOrder_ = 1;
-    PairMap collisions_;
-    PairMap triggers_;
+    PairList collisions_;
+    PairList triggers_;
     std::vector<ContactEvent> events_;
+    // Buffers kept between steps, so a step allocates nothing once the scene has settled.
+    PairList collisionsNow_, triggersNow_;
+    std::vector<std::pair<PairKey, ContactEvent>> stepEvents_;
+    struct PlacedFixture {
+        float left, bottom, right, top;  // the fixture's box where it is now
+        const b2Fixture* fixture;
+        const Collider* collider;
+        uint64_t owner;
+        bool trigger;
+        bool moving;       // countsAsMoving(its owner) this step
+        bool severalPieces;
+    };
+    // Every fixture, by the left side of its box. Kept from step to step while no fixture is
+    // made or destroyed (fixtureGeneration_), when re-sorting it costs little: things move a bit.
+    std::vector<PlacedFixture> placed_;
+    uint64_t fixtureGeneration_ = 1;
+    uint64_t placedGeneration_ = 0;
+    // Two fixtures whose boxes meet, at least one of them a trigger's: `first` the trigger's
+    // (of two triggers, the one with the lower collider id).
+    struct Candidate {
+        const PlacedFixture* first;
+        const PlacedFixture* second;
+    };
+    std::vector<Candidate> candidates_;
 };
 
 }  // namespace kh

@@ -1,16 +1,19 @@
 #pragma once
 // How a tween's progress (0..1 of its time) becomes progress of its value.
+#include <cmath>
+
 #include "engine/core/field_codec.h"
 
 namespace kh {
 
-enum class Easing { Linear, EaseInOut };
-KH_ENUM_NAMES(Easing, "Linear", "EaseInOut");
+enum class Easing { Linear, EaseInOut, SineInOut };
+KH_ENUM_NAMES(Easing, "Linear", "EaseInOut", "SineInOut");
 
 /// The eased progress for linear time progress `t` (clamped to 0..1).
 inline float applyEasing(Easing e, float t) {
     t = t < 0 ? 0 : (t > 1 ? 1 : t);
     if (e == Easing::EaseInOut) return t * t * (3 - 2 * t);  // smoothstep: slow start, slow end
+    if (e == Easing::SineInOut) return -0.5f * (std::cos(kPi * t) - 1);  // half a cosine wave
     return t;
 }
 

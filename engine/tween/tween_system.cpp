@@ -174,12 +174,21 @@ void TweenSystem::afterDelayedCalls(Game& game, float dt) {
 }
 
 void TweenSystem::advanceTweens(float gameDt, float realDt) {
-    std::vector<uint64_t> arrived;
+    // Arrived tweens hand over their notices as they are found (in the order they were started).
+    std::vector<std::function<void()>> notices;
+    bool anyArrived = false, orphaned = false;
+    auto arrive = [&](Tween& t) {
+        t.arrived = anyArrived = true;
+        if (t.onFinished) notices.push_back(std::move(t.onFinished));
+    };
     for (auto& t : tweens_) {
         SceneObject* o = game_.resolve(t.target);
-        if (!o) continue;  // dropped below
+        if (!o) {
+            orphaned = true;  // dropped below
+            continue;
+        }
         if (t.duration == 0) {  // already set when started; only the notice is due
-            arrived.push_back(t.id);
+            arrive(t);
             continue;
         }
         t.elapsed += t.ignoreTimeScale ? realDt : gameDt;
@@ -191,18 +200,12 @@ void TweenSystem::advanceTweens(float gameDt, float realDt) {
         if (!done)
             for (int i = 0, n = channelCount(t.kind); i < n; ++i) v.v[i] = lerp(t.from.v[i], t.to.v[i], k);
         write(*o, t.kind, v);
-        if (done) arrived.push_back(t.id);
+        if (done) arrive(t);
     }
+    if (!anyArrived && !orphaned) return;
     // Take arrived and orphaned tweens out first, so notices can start new ones of the same kind.
-    std::vector<std::function<void()>> notices;
-    for (uint64_t id : arrived)
-        if (auto* t = find(id))
-            if (t->onFinished) notices.push_back(std::move(t->onFinished));
     tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
-                                 [&](const Tween& t) {
-                                     return !game_.resolve(t.target) ||
-                                            std::find(arrived.begin(), arrived.end(), t.id) != arrived.end();
-                                 }),
+                                 [&](const Tween& t) { return t.arrived || !game_.resolve(t.target); }),
                   tweens_.end());
     for (auto& fn : notices) fn();
 }

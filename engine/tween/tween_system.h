@@ -102,6 +102,7 @@ private:
         float elapsed = 0;
         Easing easing = Easing::Linear;
         bool ignoreTimeScale = false;
+        bool arrived = false;  // reached its target in the current pass
         std::function<void()> onFinished;
     };
     Tween* find(uint64_t id);
