@@ -29,7 +29,7 @@ until_ok xdpyinfo || until_ok xwininfo -root || { echo "no virtual display"; exi
 openbox >/dev/null 2>&1 & pids+=($!)
 until_ok xdotool search --class openbox || sleep 1
 
-XDG_DATA_HOME=$work "$program" --prefs "$work/prefs.txt" >"$work/game.log" 2>&1 & game=$!; pids+=($game)
+KH_TIMINGS=1 XDG_DATA_HOME=$work "$program" --prefs "$work/prefs.txt" >"$work/game.log" 2>&1 & game=$!; pids+=($game)
 until_ok xdotool search --pid "$game" || { echo "no game window"; cat "$work/game.log"; exit 1; }
 window=$(xdotool search --pid "$game" | tail -1)
 
@@ -37,6 +37,8 @@ geometry() { xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$NF} /Absol
 is() { [ "$(geometry)" = "$1" ]; }
 
 until_ok xwininfo -id "$window" || { echo "the game window never showed"; exit 1; }
+# A key sent before the game reads its window (a slow start, a busy machine) is lost with it.
+until_ok grep -q "first frame presented" "$work/game.log" || { echo "no first frame"; cat "$work/game.log"; exit 1; }
 before=$(geometry)
 xdotool windowactivate --sync "$window" >/dev/null 2>&1
 for round in 1 2; do
