@@ -1,6 +1,7 @@
 #include "engine/core/game.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/type_registry.h"
 
@@ -27,6 +28,11 @@ Game::~Game() {
 }
 
 Game* Game::current() { return currentGame; }
+
+size_t Game::nextServiceSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
 
 void Game::makeCurrent() {
     currentGame = this;

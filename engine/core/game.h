@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -122,12 +123,15 @@ public:
     /// Any shared service by type (the preference store, the sound library, ...).
     template <class T>
     void provide(std::shared_ptr<T> service) {
+        const size_t slot = serviceSlot<std::remove_cv_t<T>>();
+        if (serviceBySlot_.size() <= slot) serviceBySlot_.resize(slot + 1, nullptr);
+        serviceBySlot_[slot] = service.get();
         services_[std::type_index(typeid(T))] = std::move(service);
     }
     template <class T>
     T* service() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const size_t slot = serviceSlot<std::remove_cv_t<T>>();
+        return slot < serviceBySlot_.size() ? static_cast<T*>(serviceBySlot_[slot]) : nullptr;
     }
 
 private:
@@ -189,6 +193,15 @@ private:
     TemplateLoader templateLoader_;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
     std::map<std::type_index, std::shared_ptr<void>> services_;
+    // The same services by a number per type, so a lookup (several per screen pick) is one step.
+    std::vector<void*> serviceBySlot_;
+
+    static size_t nextServiceSlot();
+    template <class T>
+    static size_t serviceSlot() {
+        static const size_t slot = nextServiceSlot();
+        return slot;
+    }
 };
 
 template <class S>
