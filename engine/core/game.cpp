@@ -17,6 +17,7 @@ Game::Game() {
 }
 
 Game::~Game() {
+    tearingDown_ = true;
     unloadScene();
     for (auto* root : std::vector<SceneObject*>(persistentRoots_)) freeObject(root);
     persistentRoots_.clear();

@@ -195,6 +195,9 @@ private:
     std::map<std::type_index, std::shared_ptr<void>> services_;
     // The same services by a number per type, so a lookup (several per screen pick) is one step.
     std::vector<void*> serviceBySlot_;
+    // subsystem<S>() answers by the same numbers: (looked up, what was found).
+    mutable std::vector<std::pair<bool, Subsystem*>> subsystemBySlot_;
+    bool tearingDown_ = false;
 
     static size_t nextServiceSlot();
     template <class T>
@@ -208,6 +211,7 @@ template <class S>
 S* Game::addSubsystem(std::unique_ptr<S> s) {
     S* raw = s.get();
     subsystems_.push_back(std::move(s));
+    subsystemBySlot_.clear();
     std::stable_sort(subsystems_.begin(), subsystems_.end(),
                      [](const auto& a, const auto& b) { return a->order() < b->order(); });
     return raw;
@@ -215,9 +219,22 @@ S* Game::addSubsystem(std::unique_ptr<S> s) {
 
 template <class S>
 S* Game::subsystem() const {
+    // The answer is kept per type until the next addSubsystem (a screen pick asks for the
+    // render system several times); not while the game is being torn down.
+    const size_t slot = serviceSlot<S>();
+    if (!tearingDown_ && slot < subsystemBySlot_.size() && subsystemBySlot_[slot].first)
+        return static_cast<S*>(subsystemBySlot_[slot].second);
+    S* found = nullptr;
     for (auto& s : subsystems_)
-        if (auto* t = dynamic_cast<S*>(s.get())) return t;
-    return nullptr;
+        if (auto* t = dynamic_cast<S*>(s.get())) {
+            found = t;
+            break;
+        }
+    if (!tearingDown_) {
+        if (subsystemBySlot_.size() <= slot) subsystemBySlot_.resize(slot + 1);
+        subsystemBySlot_[slot] = {true, found};
+    }
+    return found;
 }
 
 template <class T>
