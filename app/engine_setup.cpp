@@ -11,7 +11,6 @@
 #include "engine/device/url_opener.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/click_sound_player.h"
-#include "engine/audio/sound_library.h"
 #include "engine/backend/headless/playscript.h"
 #include "engine/input/input.h"
 #include "engine/input/screen_mapping.h"
@@ -82,12 +81,12 @@ void EngineSetup::setupRender() {
 
 void EngineSetup::setupAudio() {
     // Headless runs never open a device: the mixer keeps time by the frames instead.
-    auto* audio = game_->addSubsystem(std::make_unique<AudioSystem>(content_.dataDir));
+    game_->addSubsystem(std::make_unique<AudioSystem>(content_.dataDir));
     installClickSoundPlayer(*game_);
     // The menu tune takes a while to make: a player's window makes it beside the first frames
-    // and starts it when ready. Headless runs and playscripts keep making it on first use, so
-    // every run of a script is the same run.
-    if (!headless_ && !options_.playFile) audio->library().prepareInBackground(SoundLibrary::kMenuTune);
+    // (app/window_run.cpp starts it once the window is open) and starts it when ready.
+    // Headless runs and playscripts keep making it on first use, so every run of a script is
+    // the same run.
 }
 
 void EngineSetup::setupDevice() {

@@ -12,6 +12,7 @@ std::string usageText() {
            "  --scene NAME                 start in that scene\n"
            "  --play FILE                  run a playscript (headless unless --window)\n"
            "  --window                     show the window for --play / --monkey\n"
+           "  --window --frames N          open the window for N frames, then end (start-up timings)\n"
            "  --headless [--frames N]      run without a window (N frames, else until the game quits)\n"
            "  --prefs FILE                 use this preference file\n"
            "  --lang CODE                  system language override: en, ru, uk, be, fr, tr, de, ... (or a\n"
@@ -132,8 +133,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = "--window and --headless exclude each other";
         return std::nullopt;
     }
-    if (o.frames && !o.runsHeadless()) {
-        error = "--frames needs --headless (or --play / --monkey)";
+    // A plain window run may end after N frames (start-up timings); a script or the monkey in
+    // the window decides its own length.
+    const bool plainWindow = o.window && !o.playFile && !o.monkey;
+    if (o.frames && !o.runsHeadless() && !plainWindow) {
+        error = "--frames needs --headless (or --play / --monkey), or --window alone";
         return std::nullopt;
     }
     return o;

@@ -1,5 +1,6 @@
 #include "app/window_run.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -9,11 +10,15 @@
 #include "app/engine_setup.h"
 #include "app/log_file.h"
 #include "app/playscript_file.h"
+#include "app/timing_probe.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/sound_library.h"
 #include "engine/backend/headless/playscript.h"
 #include "engine/backend/sdl/window_runner.h"
 #include "engine/render/render_system.h"
 #include "engine/core/game.h"
 #include "engine/device/pref_store.h"
+#include "game/shell/scenes_manager.h"
 
 namespace kh {
 
@@ -50,10 +55,18 @@ int runWindow(const Options& options) {
     }
     WindowOptions window;
     window.touchMode = options.touchInput;
+    TimingProbe* probe = TimingProbe::install(game);
+    if (probe) window.afterPresent = [probe](Game& g) { probe->presented(g); };
     if (script) {
         // The script plays at its fixed frame time; the window shows every frame of it.
         auto show = openWindowForPlayback(game, window);
         if (!show) return 2;
+        if (probe) {
+            Playscript::setSceneSwitch([probe](Game&, const std::string& name) {
+                probe->sceneRequested();
+                ScenesManager::Instance()->changeScene(name);
+            });
+        }
         Playscript::setFrameHook(show);
         Playscript::Result r = script->run(game);
         Playscript::setFrameHook({});
@@ -62,7 +75,21 @@ int runWindow(const Options& options) {
         return r.exitCode;
     }
     if (options.screenshot) window.screenshotPath = *options.screenshot;
-    return runWindow(game, window);
+    // Made on its own thread, the tune still competes with opening the window on a busy
+    // machine: it starts once the window is open, still before the first frame asks for it.
+    window.windowOpened = [](Game& g) {
+        if (auto* audio = g.subsystem<AudioSystem>()) audio->library().prepareInBackground(SoundLibrary::kMenuTune);
+    };
+    if (options.frames) window.maxFrames = std::max(1, *options.frames);
+    const int status = runWindow(game, window);
+    // The player has quit. What the game keeps is on disk already (every preference write
+    // reaches it at once, every log line is flushed) and the sound device is closed, so the
+    // program ends now instead of tearing down every object and waiting on its workers (the
+    // menu tune still being made, the advert threads) and on the drivers.
+    if (probe) TimingProbe::runEnded();
+    std::cout.flush();
+    std::cerr.flush();
+    std::quick_exit(status);
 }
 
 }  // namespace kh

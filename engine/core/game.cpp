@@ -421,6 +421,13 @@ bool Game::isScheduled(const Component& c, std::string_view method) const {
                        [&](const DelayedCall& d) { return d.target == h && d.method == method; });
 }
 
+std::optional<double> Game::nextScheduledTime() const {
+    std::optional<double> next;
+    for (const DelayedCall& call : delayed_)
+        if (!next || call.due < *next) next = call.due;
+    return next;
+}
+
 void Game::runDelayedCalls() {
     // Calls due now run in order of due time, then of scheduling; calls scheduled while these
     // run wait for the next frame even when their delay is 0.

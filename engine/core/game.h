@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -114,6 +115,8 @@ public:
     void cancelScheduled(const Component& c, std::string_view method = {});
     bool isScheduled(const Component& c, std::string_view method) const;
     size_t scheduledCount() const { return delayed_.size(); }
+    /// The game time at which the earliest delayed call is due; nothing when none is pending.
+    std::optional<double> nextScheduledTime() const;
 
     // ---- subsystems and services ----
     template <class S>

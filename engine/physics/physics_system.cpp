@@ -436,6 +436,8 @@ SceneObject* PhysicsSystem::hitAt(Game& game, Vec2 worldPoint, std::optional<Vec
 SceneObject* PhysicsSystem::hitScreen(Vec2 screenPx) {
     Game* game = gameOf();
     if (!game) return nullptr;
+    // The bottom strip (the advert banner) covers no part of the scene.
+    if (inBottomStrip(*game, screenPx)) return nullptr;
     const ScreenMapping* mapping = game->service<ScreenMapping>();
     // Without a main camera's mapping, screen pixels are taken as world units.
     const Vec2 worldPoint = mapping && mapping->screenToWorld ? mapping->screenToWorld(screenPx).xy() : screenPx;

@@ -10,7 +10,7 @@
 namespace kh {
 namespace {
 
-Vec2 targetSizeOf(Game& game) {
+Vec2 targetSizeOf(const Game& game) {
     if (auto* rs = game.subsystem<RenderSystem>())
         if (Canvas* c = rs->canvas()) return {static_cast<float>(c->width()), static_cast<float>(c->height())};
     return Camera::kReferenceScreen;
@@ -58,7 +58,27 @@ std::vector<Camera*> enabledCameras(Game& game) {
     return cameras;
 }
 
+struct BottomStrip {
+    float heightPx = 0;
+};
+
 }  // namespace
+
+void setBottomStripPx(Game& game, float heightPx) {
+    if (!game.service<BottomStrip>()) {
+        if (heightPx <= 0) return;
+        game.provide(std::make_shared<BottomStrip>());
+    }
+    game.service<BottomStrip>()->heightPx = std::max(0.0f, heightPx);
+}
+
+float bottomStripPx(const Game& game) {
+    const auto* strip = game.service<BottomStrip>();
+    // Never more than half the target: the scene keeps the larger part.
+    return strip ? std::min(strip->heightPx, targetSizeOf(game).y / 2) : 0.0f;
+}
+
+bool inBottomStrip(const Game& game, Vec2 screenPx) { return screenPx.y < bottomStripPx(game); }
 
 void Camera::describe(TypeBuilder<Camera>& t) {
     t.field("orthographicSize", &Camera::orthographicSize)
@@ -66,7 +86,8 @@ void Camera::describe(TypeBuilder<Camera>& t) {
         .field("cullingLayers", &Camera::cullingLayers)
         .field("depth", &Camera::depth)
         .field("background", &Camera::background)
-        .field("isMain", &Camera::isMain);
+        .field("isMain", &Camera::isMain)
+        .field("drawsBottomStrip", &Camera::drawsBottomStrip);
     t.method("setAspect", &Camera::setAspect).method("setOrthographicSize", &Camera::setOrthographicSize);
 }
 
@@ -95,10 +116,22 @@ Camera* Camera::forLayer(Game& game, int layer) {
 }
 
 CameraView Camera::view(Vec2 targetSizePx) const {
-    return CameraView::fit(object().position().xy(), orthographicSize, aspect, targetSizePx);
+    const Vec2 center = object().position().xy();
+    const float strip = bottomStripPx(game());
+    if (drawsBottomStrip) {
+        // No strip: a sliver just below the target, so nothing of it shows.
+        const Rect area = strip >= 1 ? Rect{0, targetSizePx.y - strip, targetSizePx.x, strip}
+                                     : Rect{0, targetSizePx.y, targetSizePx.x, 1};
+        return CameraView::fitInto(center, orthographicSize, area.w / area.h, targetSizePx, area);
+    }
+    if (strip <= 0) return CameraView::fit(center, orthographicSize, aspect, targetSizePx);
+    return CameraView::fitInto(center, orthographicSize, aspect, targetSizePx,
+                               {0, 0, targetSizePx.x, targetSizePx.y - strip});
 }
 
 Vec2 Camera::screenSize() const { return targetSizeOf(game()); }
+
+Vec2 Camera::screenSize(const Game& game) { return targetSizeOf(game); }
 
 Vec2 Camera::worldToScreen(Vec3 world) const { return toScreen(view(), world); }
 

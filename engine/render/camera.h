@@ -11,6 +11,14 @@
 
 namespace kh {
 
+/// A strip along the bottom of the drawing target kept free of the scene (the advert banner
+/// lives there): while it is there, every camera fits its view into the part above it, and screen
+/// points map through that same view, so taps land where things are drawn. 0: the whole target.
+void setBottomStripPx(Game& game, float heightPx);
+float bottomStripPx(const Game& game);
+/// Whether a screen point (pixels, bottom-left origin) lies in that strip.
+bool inBottomStrip(const Game& game, Vec2 screenPx);
+
 class Camera : public Component {
 public:
     /// The size of the reference screen, used when no drawing target exists.
@@ -25,6 +33,7 @@ public:
     float depth = 0;                            // lower depths draw first
     Color background = kDefaultBackground;       // drawn by the camera of the lowest depth
     bool isMain = false;
+    bool drawsBottomStrip = false;              // its view fills the bottom strip (its aspect follows it)
 
     /// The game's main camera: the first active, enabled camera marked isMain; else the first
     /// one that draws layer 0; nullptr when there is none.
@@ -40,6 +49,7 @@ public:
     CameraView view() const { return view(screenSize()); }
     /// The drawing target's size in pixels (the reference screen when nothing draws).
     Vec2 screenSize() const;
+    static Vec2 screenSize(const Game& game);
 
     /// A world point to screen pixels (bottom-left origin, y up).
     Vec2 worldToScreen(Vec3 world) const;

@@ -5,19 +5,23 @@
 namespace kh {
 
 CameraView CameraView::fit(Vec2 center, float halfHeight, float aspect, Vec2 targetSizePx) {
+    return fitInto(center, halfHeight, aspect, targetSizePx, {0, 0, targetSizePx.x, targetSizePx.y});
+}
+
+CameraView CameraView::fitInto(Vec2 center, float halfHeight, float aspect, Vec2 targetSizePx, Rect areaPx) {
     CameraView v;
     v.center = center;
     v.halfHeight = halfHeight > 0 ? halfHeight : 5.5f;
     const float a = aspect > 0 ? aspect : 0.6f;
     v.halfWidth = v.halfHeight * a;
     v.targetSizePx = targetSizePx;
-    const float targetAspect = targetSizePx.x / std::max(targetSizePx.y, 1.0f);
-    float w = targetSizePx.x, h = targetSizePx.y;
-    if (targetAspect > a)
-        w = h * a;   // target wider than the view: bars left and right
+    const float areaAspect = areaPx.w / std::max(areaPx.h, 1.0f);
+    float w = areaPx.w, h = areaPx.h;
+    if (areaAspect > a)
+        w = h * a;   // area wider than the view: bars left and right
     else
         h = w / a;   // taller: bars top and bottom
-    v.viewportPx = {(targetSizePx.x - w) / 2, (targetSizePx.y - h) / 2, w, h};
+    v.viewportPx = {areaPx.x + (areaPx.w - w) / 2, areaPx.y + (areaPx.h - h) / 2, w, h};
     return v;
 }
 

@@ -16,6 +16,8 @@ struct CameraView {
     /// The view of an orthographic camera with `halfHeight` and `aspect` (width / height)
     /// centred on `center`, fitted into a target of `targetSizePx`.
     static CameraView fit(Vec2 center, float halfHeight, float aspect, Vec2 targetSizePx);
+    /// The same view letterboxed into `areaPx`, a part of the target (canvas pixels, top-left).
+    static CameraView fitInto(Vec2 center, float halfHeight, float aspect, Vec2 targetSizePx, Rect areaPx);
 
     /// Canvas pixels per world unit.
     float pixelsPerUnit() const { return viewportPx.h / (2 * halfHeight); }

@@ -62,27 +62,78 @@ SurfacePtr halve(SDL_Surface* src) {
 
 // A white surface `pad` larger on each side whose alpha is the text's alpha grown by a disc
 // of radius `pad`, soft at its rim: drawn tinted behind the text it makes the outline.
+//
+// Each pixel takes the largest text alpha under the disc, each tap weighted by its coverage.
+// The taps of full coverage make, in every row of the disc, one run of columns: their maximum
+// is read from a running maximum of each text row over that run's half-width. Only the rim's
+// partial taps are visited one by one, and pixels with no text within the disc's square are
+// skipped at once. The maximum is the same in any order, so the picture is exactly the one a
+// visit of every tap gives.
 SurfacePtr dilatedOutline(SDL_Surface* text, int pad) {
     SurfacePtr dst(SDL_CreateRGBSurfaceWithFormat(0, text->w + 2 * pad, text->h + 2 * pad, 32,
                                                   SDL_PIXELFORMAT_ARGB8888));
     if (!dst) return nullptr;
+    const int w = text->w, h = text->h, outW = dst->w;
     struct Tap { int dx, dy; float weight; };
-    std::vector<Tap> disc;
+    std::vector<Tap> rim;                       // partial coverage, strongest first
+    std::vector<int> run(size_t(2 * pad + 1), -1);  // per row dy + pad: the full run's half-width
     for (int dy = -pad; dy <= pad; ++dy) {
         for (int dx = -pad; dx <= pad; ++dx) {
             const float coverage = std::clamp(static_cast<float>(pad) + 0.5f - std::hypot(float(dx), float(dy)), 0.0f, 1.0f);
-            if (coverage > 0) disc.push_back({dx, dy, coverage});
+            if (coverage >= 1) run[size_t(dy + pad)] = std::max(run[size_t(dy + pad)], std::abs(dx));
+            else if (coverage > 0) rim.push_back({dx, dy, coverage});
         }
     }
+    std::stable_sort(rim.begin(), rim.end(), [](const Tap& a, const Tap& b) { return a.weight > b.weight; });
+    auto alpha = [&](int x, int y) -> uint8_t {
+        return x < 0 || y < 0 || x >= w || y >= h ? 0 : static_cast<uint8_t>(row(text, y)[x] >> 24);
+    };
+    // runMax[r][y * outW + x]: the largest alpha of text row y over columns x - pad - r .. x - pad + r.
+    int widest = -1;
+    for (int r : run) widest = std::max(widest, r);
+    std::vector<std::vector<uint8_t>> runMax(size_t(widest + 1));
+    for (int r = 0; r <= widest; ++r) {
+        std::vector<uint8_t>& m = runMax[size_t(r)];
+        m.resize(size_t(outW) * size_t(h));
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < outW; ++x) {
+                const int c = x - pad;
+                const uint8_t inner = r == 0 ? alpha(c, y) : runMax[size_t(r - 1)][size_t(y) * size_t(outW) + size_t(x)];
+                m[size_t(y) * size_t(outW) + size_t(x)] = r == 0 ? inner : std::max({inner, alpha(c - r, y), alpha(c + r, y)});
+            }
+        }
+    }
+    // How many text pixels are not clear in each box from (0, 0) to (x, y).
+    std::vector<int> inked(size_t(w + 1) * size_t(h + 1), 0);
+    auto at = [&](int x, int y) -> int& { return inked[size_t(y) * size_t(w + 1) + size_t(x)]; };
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* in = row(text, y);
+        int rowCount = 0;
+        for (int x = 0; x < w; ++x) {
+            rowCount += (in[x] >> 24) != 0;
+            at(x + 1, y + 1) = at(x + 1, y) + rowCount;
+        }
+    }
+    auto inkedIn = [&](int x0, int y0, int x1, int y1) {   // text pixels in [x0, x1) x [y0, y1)
+        x0 = std::clamp(x0, 0, w), x1 = std::clamp(x1, 0, w), y0 = std::clamp(y0, 0, h), y1 = std::clamp(y1, 0, h);
+        return x0 >= x1 || y0 >= y1 ? 0 : at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0);
+    };
     for (int y = 0; y < dst->h; ++y) {
         uint32_t* out = row(dst.get(), y);
-        for (int x = 0; x < dst->w; ++x) {
+        for (int x = 0; x < outW; ++x) {
             float best = 0;
-            for (const Tap& t : disc) {
-                const int sx = x - pad + t.dx, sy = y - pad + t.dy;
-                if (sx < 0 || sy < 0 || sx >= text->w || sy >= text->h) continue;
-                best = std::max(best, static_cast<float>(row(text, sy)[sx] >> 24) * t.weight);
-                if (best >= 255) break;
+            if (inkedIn(x - 2 * pad, y - 2 * pad, x + 1, y + 1) > 0) {
+                uint8_t full = 0;
+                for (int dy = -pad; dy <= pad && full < 255; ++dy) {
+                    const int r = run[size_t(dy + pad)], sy = y - pad + dy;
+                    if (r >= 0 && sy >= 0 && sy < h)
+                        full = std::max(full, runMax[size_t(r)][size_t(sy) * size_t(outW) + size_t(x)]);
+                }
+                best = static_cast<float>(full);
+                for (const Tap& t : rim) {
+                    if (best >= 255) break;
+                    best = std::max(best, static_cast<float>(alpha(x - pad + t.dx, y - pad + t.dy)) * t.weight);
+                }
             }
             out[x] = (static_cast<uint32_t>(best + 0.5f) << 24) | 0x00ffffffu;
         }

@@ -63,6 +63,10 @@ public:
     virtual void hide() = 0;
     /// Releases the advert: no notice of it arrives afterwards.
     virtual void destroy() = 0;
+    /// A banner the player sees now: loaded, and shown (not hidden since).
+    virtual bool bannerOnScreen() const { return false; }
+    /// The height in pixels a banner takes along the bottom of a screen `screenHeightPx` tall.
+    virtual float bannerHeightPx(float /*screenHeightPx*/) const { return 0; }
 
 protected:
     // Deliver a notice from whatever thread the network uses (no-ops once destroyed).

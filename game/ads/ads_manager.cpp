@@ -1,8 +1,11 @@
 #include "game/ads/ads_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/type_registry.h"
 #include "engine/device/safe_area.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 
 namespace kh {
 
@@ -81,10 +84,21 @@ void AdsManager::onUpdate() {
     mainThread_->runPending();
     // Retries follow real time: a paused level still gets its adverts.
     runRetries(game().clock().unscaledDeltaTime());
+    makeRoomForTheBanner();
+}
+
+void AdsManager::makeRoomForTheBanner() {
+    // The scene moves up out of the banner's way, so no banner covers a touch target.
+    const float screenHeight = Camera::screenSize(game()).y;
+    float strip = 0;
+    for (const auto& banner : {bannerView_, bannerYandex_})
+        if (banner && banner->bannerOnScreen()) strip = std::max(strip, banner->bannerHeightPx(screenHeight));
+    setBottomStripPx(game(), strip);
 }
 
 void AdsManager::onDestroy() {
     mainThread_->close();
+    setBottomStripPx(game(), 0);
     for (auto* ad : {&bannerView_, &interstitialADS_, &rewardedAd_, &bannerYandex_, &yandexInterstitial_, &yandexRewardedAd_})
         if (*ad) {
             try {
@@ -177,6 +191,7 @@ void AdsManager::ShowAdmobAds() {
             if (!bannerView_) throw AdError("no banner");
             bannerView_->show();
             if (bannerYandex_) bannerYandex_->hide();
+            makeRoomForTheBanner();  // at once: the scene's first frame already sees its place
             return;
         } catch (const std::exception& e) {
             logFailure("AdsManager", e);
@@ -190,6 +205,7 @@ void AdsManager::ShowAdmobAds() {
     } catch (const std::exception& e) {
         logFailure("AdsManager", e);
     }
+    makeRoomForTheBanner();
 }
 
 void AdsManager::HideAdmobAds() {
@@ -203,6 +219,7 @@ void AdsManager::HideAdmobAds() {
     } catch (const std::exception& e) {
         logFailure("AdsManager Error HideAdmobAds().bannerYandex.Hide()", e);
     }
+    makeRoomForTheBanner();
 }
 
 // ---- interstitials ----

@@ -110,6 +110,8 @@ private:
     void scheduleRetry(Retry& retry);
     void runRetries(float dt);
     void logFailure(const char* prefix, const std::exception& e);
+    /// Keeps the bottom strip of the screen as tall as the banner on screen (0 when none is).
+    void makeRoomForTheBanner();
 
     std::shared_ptr<AdNetwork> primary_;
     std::shared_ptr<AdNetwork> secondary_;

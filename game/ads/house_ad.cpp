@@ -6,7 +6,18 @@
 namespace kh {
 
 HouseAd::HouseAd(AdKind kind, std::string unitId, std::weak_ptr<NoticeWorker> worker, float loadSeconds)
-    : Ad(kind, std::move(unitId)), worker_(std::move(worker)), loadSeconds_(loadSeconds) {}
+    : Ad(kind, std::move(unitId)), worker_(std::move(worker)), loadSeconds_(loadSeconds) {
+    // A banner shows as soon as it has loaded unless it is hidden first.
+    onScreen_ = kind == AdKind::Banner;
+}
+
+void HouseAd::presentBanner() {
+    if (presented_) return;
+    Game* game = Game::current();
+    if (!game) throw AdError("no game to show the house banner in");
+    presented_ = true;
+    HouseAdPanel::present(*game, shared_from_this());
+}
 
 void HouseAd::deliver(float seconds, void (HouseAd::*notify)()) {
     auto worker = worker_.lock();
@@ -22,6 +33,7 @@ void HouseAd::load(const AdRequest&) {
     if (loaded_ || loading_.exchange(true)) return;
     auto worker = worker_.lock();
     if (!worker) throw AdError("house network is gone");
+    if (kind() == AdKind::Banner) presentBanner();  // its strip waits, empty, until it loads
     std::weak_ptr<HouseAd> self = weak_from_this();
     worker->post(loadSeconds_, [self] {
         auto ad = self.lock();
@@ -34,15 +46,20 @@ void HouseAd::load(const AdRequest&) {
 
 void HouseAd::show() {
     if (destroyed_) throw AdError("house advert destroyed");
+    if (kind() == AdKind::Banner) {
+        onScreen_ = true;
+        presentBanner();
+        return;
+    }
     if (!loaded_) throw AdError("house advert not loaded");
     Game* game = Game::current();
     if (!game) throw AdError("no game to show the house advert in");
-    // A full-screen advert is spent by showing it; a banner can be shown again.
-    if (kind() != AdKind::Banner) loaded_ = false;
+    // A full-screen advert is spent by showing it.
+    loaded_ = false;
     onScreen_ = true;
-    if (presented_.exchange(true)) return;  // a banner's panel is already there
+    presented_ = true;
     HouseAdPanel::present(*game, shared_from_this());
-    if (kind() != AdKind::Banner) deliver(0, &HouseAd::notifyOpened);
+    deliver(0, &HouseAd::notifyOpened);
 }
 
 void HouseAd::hide() {

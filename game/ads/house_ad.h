@@ -16,15 +16,21 @@ public:
 
     HouseAd(AdKind kind, std::string unitId, std::weak_ptr<NoticeWorker> worker, float loadSeconds);
 
-    void load(const AdRequest& request) override;
     bool isLoaded() const override { return loaded_; }
-    /// Puts the panel on screen (main thread); throws AdError when not loaded.
+    /// A banner's panel is put up when it starts loading (main thread).
+    void load(const AdRequest& request) override;
+    /// Puts a full-screen panel on screen (main thread); throws AdError when not loaded. A banner
+    /// shows once it has loaded, as the real networks' banners do.
     void show() override;
     void hide() override;
     void destroy() override;
+    bool bannerOnScreen() const override { return kind() == AdKind::Banner && onScreen(); }
+    /// A twelfth of the screen's height (a 50 dp banner on a phone of 600 dp).
+    float bannerHeightPx(float screenHeightPx) const override { return screenHeightPx / 12; }
 
-    /// On screen: a shown banner not hidden since, or a full-screen advert not closed yet.
-    bool onScreen() const { return onScreen_; }
+    /// On screen: a loaded banner not hidden since it was made or last shown (a new banner
+    /// shows as it loads), or a full-screen advert not closed yet.
+    bool onScreen() const { return onScreen_ && (kind() != AdKind::Banner || loaded_); }
     bool isDestroyed() const { return destroyed_; }
 
     // The panel's reports (main thread); the notices follow from the worker thread.
@@ -34,6 +40,7 @@ public:
 
 private:
     void deliver(float seconds, void (HouseAd::*notify)());
+    void presentBanner();
 
     std::weak_ptr<NoticeWorker> worker_;
     float loadSeconds_;

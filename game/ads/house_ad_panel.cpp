@@ -4,6 +4,7 @@
 
 #include "engine/device/language.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/label.h"
 #include "engine/render/layer_mask.h"
 #include "engine/render/sprite.h"
@@ -19,9 +20,10 @@ namespace {
 
 constexpr int kPanelOrder = 1000;  // over every menu of the game
 
-SceneObject* uiChild(Game& game, const char* name, SceneObject* parent, Vec3 position) {
+SceneObject* uiChild(Game& game, const char* name, SceneObject* parent, Vec3 position,
+                     int layer = kInterfaceLayer) {
     SceneObject* o = game.createObject(name, parent);
-    o->setLayer(kInterfaceLayer);
+    o->setLayer(layer);
     o->setLocalPosition(position);
     return o;
 }
@@ -48,7 +50,9 @@ Label* addText(SceneObject* o, const std::string& text, float fontSize, Color co
 }  // namespace
 
 SceneObject* HouseAdPanel::present(Game& game, std::shared_ptr<HouseAd> ad) {
-    SceneObject* root = uiChild(game, "HouseAdvert", nullptr, {0, 0, 0});
+    const bool banner = ad->kind() == AdKind::Banner;
+    SceneObject* root = uiChild(game, banner ? "HouseBanner" : "HouseAdvert", nullptr, {0, 0, 0},
+                                banner ? kBottomStripLayer : kInterfaceLayer);
     game.dontDestroyOnLoad(root);
     auto* panel = root->add<HouseAdPanel>();
     panel->ad_ = std::move(ad);
@@ -65,13 +69,27 @@ void HouseAdPanel::build() {
     const Color wood = Color::hex(0x6b3f1f);
     content_ = uiChild(g, "content", &object(), {0, 0, 0});
     if (!fullScreen_) {
-        SceneObject* strip = uiChild(g, "banner", content_, {0, -5.05f, 0});
-        addShape(strip, "rect", {6.6f, 0.9f}, wood, kPanelOrder);
+        // The strip along the bottom of the screen, below the scene, drawn by a camera of its
+        // own whose view is the strip: one unit tall, as wide as the screen makes it (at least
+        // 5.4 units on a phone).
+        const int layer = kBottomStripLayer;
+        content_->setLayer(layer);
+        camera_ = uiChild(g, "camera", &object(), {0, 0, -10}, layer);
+        auto* camera = camera_->add<Camera>();
+        camera->orthographicSize = 0.5f;
+        camera->cullingLayers = LayerMask::only(layer);
+        camera->drawsBottomStrip = true;
+        camera->depth = 100;  // over the scene's cameras, so its button is found first
+        SceneObject* strip = uiChild(g, "banner", content_, {0, 0, 0}, layer);
+        addShape(strip, "rect", {40.0f, 1.0f}, wood, kPanelOrder);
         auto* tap = strip->add<Button>();
         tap->onClick.add(&object(), &type(), "clickAdvert");
-        SceneObject* text = uiChild(g, "text", strip, {0.35f, 0, 0});
-        LocalizedText::fit(*addText(text, "", 0.32f, ink, kPanelOrder + 1), gameText::get("ad_banner"), 5.4f);
-        addShape(uiChild(g, "key", strip, {-2.8f, 0, 0}), "emoji:🔑", {0.6f, 0.6f}, Color::white(), kPanelOrder + 1);
+        SceneObject* text = uiChild(g, "text", strip, {0.3f, 0, 0}, layer);
+        LocalizedText::fit(*addText(text, "", 0.36f, ink, kPanelOrder + 1), gameText::get("ad_banner"), 4.6f);
+        addShape(uiChild(g, "key", strip, {-2.35f, 0, 0}, layer), "emoji:🔑", {0.62f, 0.62f}, Color::white(),
+                 kPanelOrder + 1);
+        content_->setActive(false);
+        camera_->setActive(false);
         return;
     }
     SceneObject* cover = uiChild(g, "cover", content_, {0, 0, 0});
@@ -139,8 +157,11 @@ void HouseAdPanel::onUpdate() {
         return;
     }
     if (!fullScreen_) {
-        // A banner panel lives as long as its advert; hiding only takes it off screen.
-        content_->setActive(ad_->onScreen());
+        // A banner panel lives as long as its advert; hiding only takes it off screen. A
+        // full-screen advert covers it too (its strip stays, dark, for the scene not to jump).
+        const bool shown = ad_->onScreen() && !fullScreenUp(game());
+        content_->setActive(shown);
+        camera_->setActive(shown);
         return;
     }
     holdPause();

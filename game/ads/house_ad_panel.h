@@ -1,5 +1,5 @@
 #pragma once
-// What a house advert puts on screen: a banner strip at the bottom, or a full-screen panel
+// What a house advert puts on screen: a banner strip below the scene, or a full-screen panel
 // promoting the game with a close button (a rewarded one pays after a short countdown). While
 // a full-screen panel is up the level is paused as a game in the background would be: the
 // clock stands, the sound is off and touches do not reach the level; all comes back on close.
@@ -47,6 +47,7 @@ private:
     std::vector<ComponentHandle> stoppedTouch_;
     Label* countdownLabel_ = nullptr;
     SceneObject* content_ = nullptr;
+    SceneObject* camera_ = nullptr;  // a banner's: its view is the bottom strip
 };
 
 }  // namespace kh

@@ -41,6 +41,8 @@ void ScriptedAd::destroy() {
     dropNotices();
 }
 
+float ScriptedAd::bannerHeightPx(float) const { return 2.0f * float(size_.smart ? 50 : size_.heightDp); }
+
 void ScriptedAd::deliverLoaded() {
     if (destroyed_) return;
     loaded_ = true;

@@ -23,6 +23,9 @@ public:
     void show() override;
     void hide() override;
     void destroy() override;
+    bool bannerOnScreen() const override { return kind() == AdKind::Banner && visible_ && loaded_; }
+    /// Its size in dp at this network's two pixels a dp; a smart banner is 50 dp tall.
+    float bannerHeightPx(float screenHeightPx) const override;
 
     // What the test makes the network report.
     void deliverLoaded();

@@ -1,6 +1,7 @@
 #include "game/inventory/inventory.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/device/language.h"
 #include "engine/render/label.h"
 #include "game/inventory/entity.h"
 #include "game/inventory/inventory_slot.h"
@@ -18,8 +19,11 @@ void Inventory::onCreate() {
     for (auto* slot : object().getAllInChildren<InventorySlot>(false)) slots.emplace_back(slot);
     if (SceneObject* number = game().findIncludingInactive("door_number"))
         if (auto* label = number->get<Label>())
-            LocalizedText::fit(*label, gameText::get("door") + " " +
-                               std::to_string(ScenesManager::getIdByLevelName(game().activeSceneName())), kDoorNumberWidth);
+            // The same words as the door title of the top bar ("DOOR 08").
+            LocalizedText::fit(*label,
+                               gameText::doorTitle(ScenesManager::getIdByLevelName(game().activeSceneName()),
+                                                   systemLanguage()),
+                               kDoorNumberWidth);
 }
 
 bool Inventory::push(Entity* entity) {

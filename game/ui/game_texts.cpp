@@ -82,8 +82,98 @@ constexpr Entry kTexts[] = {
       "Keyhole è già aperto in un'altra finestra: i progressi fatti qui non verranno salvati."}},
 };
 
+// The words painted in the level scenes (signs, posters, labels, notes), keyed by their English
+// text as the scene writes it: a label with a LocalizedText and no key looks its own text up
+// here. Codes, digits and symbols a puzzle shows stay as the scene has them.
+constexpr Entry kSceneWords[] = {
+    {"SHERIFF", {"SHERIFF", "ШЕРИФ", "SHÉRIF", "ŞERİF", "SHERIFF", "XERIFE", "SHERIFF", "SCERIFFO"}},
+    {"WANTED", {"WANTED", "РОЗЫСК", "RECHERCHÉ", "ARANIYOR", "GESUCHT", "PROCURADO", "SE BUSCA", "RICERCATO"}},
+    {"SALOON", {"SALOON", "САЛУН", "SALOON", "SALON", "SALOON", "SALOON", "SALOON", "SALOON"}},
+    {"START", {"START", "СТАРТ", "DÉPART", "BAŞLA", "START", "INÍCIO", "SALIDA", "PARTENZA"}},
+    {"FUEL", {"FUEL", "БЕНЗИН", "ESSENCE", "YAKIT", "BENZIN", "GASOLINA", "GASOLINA", "BENZINA"}},
+    {"POST", {"POST", "ПОЧТА", "POSTE", "POSTA", "POST", "CORREIO", "CORREO", "POSTA"}},
+    {"WELCOME", {"WELCOME", "ДОБРО\nПОЖАЛОВАТЬ", "BIENVENUE", "HOŞ GELDİN", "WILLKOMMEN", "BEM-VINDO", "BIENVENIDO",
+                 "BENVENUTO"}},
+    {"Welcome home!", {"Welcome home!", "С новосельем!", "Bienvenue !", "Hoş geldin!", "Willkommen!",
+                       "Bem-vindo!", "¡Bienvenido!", "Benvenuto!"}},
+    {"The code of the new door lock:",
+     {"The code of the new door lock:", "Код нового дверного замка:", "Le code de la nouvelle serrure :",
+      "Yeni kapı kilidinin şifresi:", "Der Code des neuen Türschlosses:", "O código da nova fechadura:",
+      "El código de la nueva cerradura:", "Il codice della nuova serratura:"}},
+    {"— your landlady", {"— your landlady", "— ваша хозяйка", "— la logeuse", "— ev sahibeniz",
+                         "— Ihre Wirtin", "— a senhoria", "— su casera", "— la padrona"}},
+    {"STAR CHART", {"STAR CHART", "КАРТА ЗВЁЗД", "CARTE DU CIEL", "YILDIZ HARİTASI", "STERNKARTE", "MAPA ESTELAR",
+                    "MAPA ESTELAR", "MAPPA STELLARE"}},
+    {"Tap the stone", {"Tap the stone", "Нажми на камень", "Touchez la pierre", "Taşa dokun", "Tippe auf den Stein",
+                       "Toque na pedra", "Toca la piedra", "Tocca la pietra"}},
+    {"Drag the stone from the bar onto this window",
+     {"Drag the stone from the bar onto this window", "Перетащи камень с панели на это окно",
+      "Glissez la pierre de la barre sur cette fenêtre", "Taşı çubuktan bu pencereye sürükle",
+      "Ziehe den Stein aus der Leiste auf dieses Fenster", "Arraste a pedra da barra para esta janela",
+      "Arrastra la piedra de la barra a esta ventana", "Trascina la pietra dalla barra su questa finestra"}},
+    {"Tap the door", {"Tap the door", "Нажми на дверь", "Touchez la porte", "Kapıya dokun", "Tippe auf die Tür",
+                      "Toque na porta", "Toca la puerta", "Tocca la porta"}},
+    {"no key?\ntry a pick!", {"no key?\ntry a pick!", "нет ключа?\nвозьми отмычку!", "pas de clé ?\nun crochet !",
+                              "anahtar yok mu?\nmaymuncuk dene!", "kein Schlüssel?\nein Dietrich!",
+                              "sem chave?\numa gazua!", "¿sin llave?\n¡una ganzúa!", "niente chiave?\nun grimaldello!"}},
+    {"no two in one row,\ncolumn or diagonal",
+     {"no two in one row,\ncolumn or diagonal", "не по две в одном ряду,\nстолбце или диагонали",
+      "jamais deux sur une ligne,\ncolonne ou diagonale", "aynı satır, sütun ya da\nçaprazda iki tane olmaz",
+      "nie zwei in einer Reihe,\nSpalte oder Diagonale", "nunca duas na mesma linha,\ncoluna ou diagonal",
+      "nunca dos en una fila,\ncolumna o diagonal", "mai due sulla stessa riga,\ncolonna o diagonale"}},
+    {"STAGE DOOR", {"STAGE DOOR", "СЛУЖЕБНЫЙ ВХОД", "ENTRÉE DES ARTISTES", "SAHNE KAPISI", "BÜHNENEINGANG",
+                    "ENTRADA DOS ARTISTAS", "ENTRADA DE ARTISTAS", "INGRESSO ARTISTI"}},
+    {"PRESS", {"PRESS", "ПРЕССА", "PRESSE", "BASIN", "PRESSE", "IMPRENSA", "PRENSA", "STAMPA"}},
+    {"flash!", {"flash!", "вспышка!", "flash !", "flaş!", "Blitz!", "flash!", "¡flash!", "flash!"}},
+    {"TAILOR", {"TAILOR", "АТЕЛЬЕ", "TAILLEUR", "TERZİ", "SCHNEIDER", "ALFAIATE", "SASTRE", "SARTO"}},
+    {"LIFT SERVICE", {"LIFT SERVICE", "РЕМОНТ ЛИФТОВ", "ASCENSEURS", "ASANSÖR SERVİSİ", "AUFZUGSDIENST",
+                      "ELEVADORES", "ASCENSORES", "ASCENSORI"}},
+    {"FIRE", {"FIRE", "ПОЖАРНЫЕ", "POMPIERS", "İTFAİYE", "FEUERWEHR", "BOMBEIROS", "BOMBEROS", "POMPIERI"}},
+    {"NEWS", {"NEWS", "ГАЗЕТЫ", "JOURNAL", "GAZETE", "ZEITUNG", "JORNAL", "PRENSA", "GIORNALI"}},
+    {"STORE", {"STORE", "ЛАВКА", "MAGASIN", "DÜKKAN", "LADEN", "ARMAZÉM", "TIENDA", "EMPORIO"}},
+    {"POWDER", {"POWDER", "ПОРОХ", "POUDRE", "BARUT", "PULVER", "PÓLVORA", "PÓLVORA", "POLVERE"}},
+    {"MAGIC SUM", {"MAGIC SUM", "МАГИЧЕСКАЯ СУММА", "SOMME MAGIQUE", "SİHİRLİ TOPLAM", "MAGISCHE SUMME",
+                   "SOMA MÁGICA", "SUMA MÁGICA", "SOMMA MAGICA"}},
+    // The letter of the last door (the Russian letter has a version of its own in the scene).
+    {"Dear friend,", {"Dear friend,", "Дорогой друг!", "Cher ami,", "Sevgili dostum,", "Lieber Freund,",
+                      "Caro amigo,", "Querido amigo:", "Caro amico,"}},
+    {"You have opened all one hundred doors.\n\nThank you for playing! Every door was made for you to stop, look "
+     "around and find the way through, and you found it every time.\n\nWe hope you had as much fun opening them as "
+     "we had building them. See you behind the next door!",
+     {"You have opened all one hundred doors.\n\nThank you for playing! Every door was made for you to stop, look "
+      "around and find the way through, and you found it every time.\n\nWe hope you had as much fun opening them as "
+      "we had building them. See you behind the next door!",
+      "Ты открыл все сто дверей.\n\nСпасибо, что играл! Каждая дверь ждала, чтобы ты остановился, осмотрелся и "
+      "нашёл путь, и ты находил его каждый раз.\n\nНадеемся, тебе было так же весело открывать их, как нам — их "
+      "строить. До встречи за следующей дверью!",
+      "Tu as ouvert les cent portes.\n\nMerci d'avoir joué ! Chaque porte t'invitait à t'arrêter, à regarder "
+      "autour de toi et à trouver le passage, et tu l'as trouvé à chaque fois.\n\nNous espérons que tu t'es autant "
+      "amusé à les ouvrir que nous à les construire. À bientôt derrière la prochaine porte !",
+      "Yüz kapının hepsini açtın.\n\nOynadığın için teşekkürler! Her kapı durman, etrafına bakman ve yolu bulman "
+      "için yapıldı ve sen her seferinde buldun.\n\nUmarız onları açarken bizim onları yaparken eğlendiğimiz kadar "
+      "eğlenmişsindir. Bir sonraki kapının ardında görüşmek üzere!",
+      "Du hast alle hundert Türen geöffnet.\n\nDanke fürs Spielen! Jede Tür wartete darauf, dass du innehältst, "
+      "dich umsiehst und den Weg findest, und du hast ihn jedes Mal gefunden.\n\nWir hoffen, das Öffnen hat dir "
+      "so viel Spaß gemacht wie uns das Bauen. Bis hinter der nächsten Tür!",
+      "Você abriu todas as cem portas.\n\nObrigado por jogar! Cada porta foi feita para você parar, olhar em "
+      "volta e encontrar a passagem, e você a encontrou todas as vezes.\n\nEsperamos que tenha se divertido "
+      "tanto abrindo-as quanto nós construindo-as. Até a próxima porta!",
+      "Has abierto las cien puertas.\n\n¡Gracias por jugar! Cada puerta se hizo para que te detuvieras, miraras "
+      "a tu alrededor y encontraras el camino, y lo encontraste siempre.\n\nEsperamos que te hayas divertido "
+      "abriéndolas tanto como nosotros construyéndolas. ¡Nos vemos tras la próxima puerta!",
+      "Hai aperto tutte e cento le porte.\n\nGrazie per aver giocato! Ogni porta era fatta perché ti fermassi, "
+      "ti guardassi intorno e trovassi la via, e l'hai trovata ogni volta.\n\nSperiamo che ti sia divertito ad "
+      "aprirle quanto noi a costruirle. Ci vediamo dietro la prossima porta!"}},
+    {"Tap the letter to go to the menu",
+     {"Tap the letter to go to the menu", "Нажми на письмо, чтобы выйти в меню", "Touche la lettre pour aller au menu",
+      "Menüye dönmek için mektuba dokun", "Tippe auf den Brief, um zum Menü zu gehen",
+      "Toque na carta para ir ao menu", "Toca la carta para ir al menú", "Tocca la lettera per andare al menu"}},
+};
+
 const Entry* find(std::string_view key) {
     for (const Entry& e : kTexts)
+        if (e.key == key) return &e;
+    for (const Entry& e : kSceneWords)
         if (e.key == key) return &e;
     return nullptr;
 }
@@ -133,17 +223,35 @@ void LocalizedText::fit(Label& label, const std::string& text, float maxWidth) {
     if (width > maxWidth) label.fontSize = std::max(label.fontSize * 0.5f, label.fontSize * maxWidth / width);
 }
 
+std::string LocalizedText::lookupKey() const {
+    if (!key.empty()) return key;
+    if (!englishText_.empty()) return englishText_;
+    // Without a key the label's own (English) text is the key: the painted words of a scene.
+    const auto* label = object().get<Label>();
+    return label ? label->text : std::string();
+}
+
+std::vector<std::string> LocalizedText::dataFaults() const {
+    const std::string lookup = lookupKey();
+    if (lookup.empty() || gameText::known(lookup)) return {};
+    return {"no text \"" + lookup + "\" among the game's texts (game/ui/game_texts.cpp)"};
+}
+
 void LocalizedText::onCreate() {
-    if (key.empty()) return;
-    if (!gameText::known(key)) {
-        logError("LocalizedText: no text \"" + key + "\"");
+    auto* label = getComponent<Label>();
+    const std::string lookup = lookupKey();
+    englishText_ = lookup;
+    if (lookup.empty()) return;
+    if (!gameText::known(lookup)) {
+        logError("LocalizedText: no text \"" + lookup + "\" (" + object().path() + ")");
         return;
     }
-    if (auto* label = getComponent<Label>()) fit(*label, gameText::get(key), maxWidth);
+    if (label) fit(*label, gameText::get(lookup), maxWidth);
 }
 
 void LocalizedText::describe(TypeBuilder<LocalizedText>& t) {
     t.field("key", &LocalizedText::key).field("maxWidth", &LocalizedText::maxWidth);
+    t.check(&LocalizedText::dataFaults);
 }
 
 KH_COMPONENT(LocalizedText)

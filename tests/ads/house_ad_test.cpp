@@ -7,12 +7,15 @@
 
 #include "engine/core/core.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_system.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/house_ad.h"
 #include "game/ads/house_ad_network.h"
 #include "game/ads/house_ad_panel.h"
 #include "game/ads/install_ads.h"
+#include "game/ui/exit_game.h"
 
 namespace kh {
 
@@ -90,6 +93,27 @@ TEST_F(HouseAdTest, BackKeyClosesAFullScreenAdvertAndKeepsItFromTheScene) {
     EXPECT_EQ(game.clock().timeScale(), 1);
 }
 
+// Quitting with the quit button's Back key: over a full-screen advert the press closes the
+// advert and the game goes on; with no advert up one press quits.
+TEST_F(HouseAdTest, BackQuitsOnlyWhenNoAdvertCoversTheGame) {
+    Input* input = game.addSubsystem(std::make_unique<Input>(true));
+    game.createObject("quit")->add<ExitGame>();
+    auto back = [&] {
+        input->pushKey(Key::Escape, true);
+        frames(1);
+        input->pushKey(Key::Escape, false);
+        frames(1);
+    };
+    ASSERT_TRUE(runUntil([&] { return ads->interstitialADS() && ads->interstitialADS()->isLoaded(); }));
+    ads->ShowInterstitialAds();
+    ASSERT_TRUE(HouseAdPanel::fullScreenUp(game));
+    back();
+    EXPECT_FALSE(game.quitRequested());
+    ASSERT_TRUE(runUntil([&] { return game.find("HouseAdvert") == nullptr; }));
+    back();
+    EXPECT_TRUE(game.quitRequested());
+}
+
 TEST_F(HouseAdTest, RewardedPaysAfterItsCountdownAndOpensTheHint) {
     auto* hints = game.createObject("hints")->add<HouseHintsProbe>();
     ASSERT_TRUE(runUntil([&] { return ads->IsRewardedAdsRedy(); }));
@@ -116,17 +140,28 @@ TEST_F(HouseAdTest, RewardedClosedEarlyPaysNothing) {
     EXPECT_EQ(game.clock().timeScale(), 1);
 }
 
-TEST_F(HouseAdTest, BannerShowsAndHides) {
-    ASSERT_TRUE(runUntil([&] { return ads->isAdmobBannerLoaded; }));
-    ads->ShowAdmobAds();
+// The banner made once the network is ready is not hidden: it shows as it loads, in a strip of
+// its own below the scene, and the scene's cameras make room for it.
+TEST_F(HouseAdTest, BannerShowsAsItLoadsBelowTheSceneAndHides) {
+    ASSERT_TRUE(runUntil([&] { return ads->isAdmobBannerLoaded && ads->bannerView()->bannerOnScreen(); }));
     frames(1);
-    SceneObject* banner = game.findIncludingInactive("HouseAdvert/content/banner");
-    ASSERT_NE(banner, nullptr);
-    EXPECT_TRUE(banner->activeInHierarchy());
-    EXPECT_EQ(game.clock().timeScale(), 1);  // a banner does not pause
+    EXPECT_NE(game.find("HouseBanner/content/banner"), nullptr);
+    EXPECT_FLOAT_EQ(bottomStripPx(game), 100);  // a twelfth of 1200
+    EXPECT_EQ(game.clock().timeScale(), 1);      // a banner does not pause
+    // A tap in the strip finds the banner's own button; just above it the banner is not.
+    UISystem ui;
+    Widget* tapped = ui.widgetAt(game, {360, 50});
+    ASSERT_NE(tapped, nullptr);
+    EXPECT_EQ(tapped->object().path(), "HouseBanner/content/banner");
+    EXPECT_EQ(ui.widgetAt(game, {360, 110}), nullptr);
     ads->HideAdmobAds();
     frames(1);
-    EXPECT_FALSE(banner->activeInHierarchy());
+    EXPECT_EQ(game.find("HouseBanner/content/banner"), nullptr);
+    EXPECT_EQ(bottomStripPx(game), 0);
+    ads->ShowAdmobAds();
+    frames(1);
+    EXPECT_NE(game.find("HouseBanner/content/banner"), nullptr);
+    EXPECT_FALSE(ads->bannerYandex()->bannerOnScreen());
 }
 
 TEST(HouseAdNetwork, LoadWithoutAUnitIdIsAnError) {

@@ -111,11 +111,16 @@ TEST_F(GameTest, DelayedCallsFollowGameTimeAndCancel) {
     auto* a = make("a", "a");
     frames(1);
     journal.clear();
-    a->invoke("ping", 0.5f);
+    EXPECT_FALSE(game.nextScheduledTime().has_value());
+    const double start = game.clock().time();
     a->invoke("ping", 1.0f);
+    a->invoke("ping", 0.5f);
+    ASSERT_TRUE(game.nextScheduledTime().has_value());
+    EXPECT_NEAR(*game.nextScheduledTime(), start + 0.5, 1e-6) << "the earliest, whatever the order";
     a->invoke("hit", 0.1f);  // a method with an argument cannot be invoked by time: logged, skipped
     frames(31);              // 0.516 s
     EXPECT_EQ(journal, (std::vector<std::string>{"a:ping"}));
+    EXPECT_NEAR(*game.nextScheduledTime(), start + 1.0, 1e-6);
     EXPECT_TRUE(game.log().contains("Invoke: Recorder has no method hit") == false);
     game.clock().setTimeScale(0);
     frames(120);

@@ -28,6 +28,7 @@
 #include "engine/render/label.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/scripted_ad_network.h"
+#include "game/shell/audio_manager.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/progress_manager.h"
 #include "game/shell/scenes_manager.h"
@@ -399,6 +400,51 @@ TEST_F(MenusTest, MenuTextsFollowTheSystemLanguage) {
     }
 }
 
+// The toolbox's music switch in a level starts and stops the music and stores "Music"; back in
+// the main menu its own switch ("Sound" 1) plays the menu music again.
+TEST_F(MenusTest, TheToolboxMusicSwitchStopsAndStartsTheMusic) {
+    openMenu();
+    AudioSource* music = AudioManager::Instance()->object().get<AudioSource>();
+    ASSERT_NE(music, nullptr);
+    ScenesManager::Instance()->changeScene("Level001");
+    frames(2);
+    EXPECT_FALSE(music->isPlaying());  // the level's toolbox stops the menu's music
+    play("tap settingsButton\nwait 1\n");
+    for (bool on : {false, true}) {  // a fresh store has "Music" 1: the first tap turns it off
+        SCOPED_TRACE(on);
+        play("tap LevelFurniture/main_menu/musicToggle\nframes 2\nexpect pref Music " + std::string(on ? "1" : "0"));
+        EXPECT_EQ(music->isPlaying(), on);
+    }
+    play("tap LevelFurniture/main_menu/musicToggle\nframes 2\ntap LevelFurniture/main_menu/menuButton\nwait 0.5\n"
+         "expect scene MainMenu\nframes 2\nexpect pref Music 0");
+    EXPECT_TRUE(music->isPlaying());
+}
+
+// A level's painted words: the player's version of the label's English text, shrunk to the
+// sign; a word the texts do not know stays as it is and is a fault of the scene.
+TEST_F(MenusTest, SceneWordsFollowTheLanguageAndAnUnknownWordIsAFault) {
+    const struct {
+        const char* code;
+        const char* text;
+    } cases[] = {{"ru", "ШЕРИФ"}, {"uk", "ШЕРИФ"}, {"it", "SCERIFFO"}, {"en", "SHERIFF"}, {"nl", "SHERIFF"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(setLanguageOverride(c.code));
+        start();
+        auto faults = setup->scenes().loadText(game(), R"(
+object "sign" { Label { text "SHERIFF"; fontSize 0.4 }; LocalizedText { maxWidth 1.2 } }
+object "odd" { Label { text "SHERIF" }; LocalizedText { } }
+)", "words.scene");
+        ASSERT_TRUE(faults.empty()) << faults.front();
+        frames(1);
+        Label* sign = obj("sign")->get<Label>();
+        EXPECT_EQ(sign->text, c.text) << c.code;
+        EXPECT_LE(sign->drawnSize().x, 1.2f * 1.03f) << c.code;  // letters come in whole pixels
+        EXPECT_GE(sign->fontSize, 0.2f) << c.code;
+        EXPECT_EQ(obj("odd")->get<Label>()->text, "SHERIF");
+        EXPECT_TRUE(game().log().contains("no text \"SHERIF\"")) << c.code;
+    }
+}
+
 // ---- hints ---------------------------------------------------------------------------------
 
 class HintsTest : public MenusTest {
@@ -586,6 +632,30 @@ TEST_F(KeyboardTest, AWrongCodeBuzzesAndClearsTheRightOneSucceeds) {
     EXPECT_EQ(display(), "4711");  // the display keeps the code
     EXPECT_FALSE(obj("safe")->activeSelf());
     EXPECT_TRUE(obj("lamp")->activeSelf());  // no listener set: the message went to the keyboard itself
+}
+
+TEST_F(KeyboardTest, EnterOnAnEmptyEntryBuzzesAndAtTheLimitEnterStillWorks) {
+    AudioSource* buzzer = keyboard->object().get<AudioSource>();
+    ASSERT_FALSE(buzzer->isPlaying());
+    EXPECT_TRUE(keyboard->push("enter"));  // nothing typed: a wrong code
+    EXPECT_TRUE(buzzer->isPlaying());
+    EXPECT_FALSE(game().log().contains("Keyboard: Success!"));
+    EXPECT_EQ(display(), "");
+    // At the limit a key is refused but "enter" is taken: the full wrong entry is cleared.
+    type("123456789");
+    EXPECT_FALSE(keyboard->push("4"));
+    EXPECT_TRUE(keyboard->push("enter"));
+    EXPECT_EQ(display(), "");
+    // The length is checked before a key is added: a key of two characters may pass the limit.
+    type("12345678");
+    EXPECT_TRUE(keyboard->push("90"));
+    EXPECT_EQ(display(), "1234567890");
+    EXPECT_FALSE(keyboard->push("1"));
+    // A keyboard whose code is empty opens on "enter" with nothing typed.
+    keyboard->push("reset");
+    keyboard->password = "";
+    keyboard->push("enter");
+    EXPECT_TRUE(game().log().contains("Keyboard: Success!"));
 }
 
 TEST_F(KeyboardTest, SuccessReachesTheListenerAndTheAnimationPutsThePadAway) {

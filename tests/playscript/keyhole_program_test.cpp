@@ -77,7 +77,8 @@ TEST_F(KeyholeProgram, ExitStatusTellsDoneFailedAndBad) {
 
 TEST_F(KeyholeProgram, BadArgumentsExitTwo) {
     for (const char* args : {"--frobnicate", "--play", "--frames x --headless", "--monkey 1:0", "--ads loud",
-                             "--input pen", "--lang English", "--headless --window", "--frames 3"}) {
+                             "--input pen", "--lang English", "--headless --window", "--frames 3",
+                             "--window --monkey 1 --frames 3"}) {
         ChildRun r = keyhole(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.err.find("keyhole: "), std::string::npos) << args << ": " << r.err;
@@ -85,6 +86,23 @@ TEST_F(KeyholeProgram, BadArgumentsExitTwo) {
     ChildRun help = keyhole("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--monkey SEED[:EVENTS]"), std::string::npos);
+}
+
+TEST_F(KeyholeProgram, AWindowRunEndsAfterTheFramesAskedForAndTellsItsTimings) {
+    // SDL's dummy drivers: no display or sound device needed. The log file goes to a folder
+    // of the test's own.
+    const fs::path home = fs::temp_directory_path() / ("kh_window_home_" + std::to_string(::getpid()));
+    fs::create_directories(home);
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("KH_TIMINGS", "1", 1);
+    ChildRun r = keyhole("--window --scene PlayRoom --frames 3 --ads none --prefs '" + (home / "prefs.txt").string() + "'");
+    unsetenv("KH_TIMINGS");
+    fs::remove_all(home);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("timing: first frame presented"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("timing: the program ended"), std::string::npos) << r.err;
 }
 
 TEST_F(KeyholeProgram, HeadlessRunsEndCleanlyAndLogToStandardOutput) {

@@ -11,11 +11,14 @@
 #include "engine/audio/audio_system.h"
 #include "engine/backend/headless/playscript.h"
 #include "engine/core/core.h"
+#include "engine/input/screen_mapping.h"
+#include "engine/render/camera.h"
 #include "engine/render/label.h"
 #include "engine/tween/tween_position.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/install_ads.h"
 #include "game/ads/scripted_ad_network.h"
+#include "game/shell/extra_manager.h"
 #include "game/shell/progress_manager.h"
 #include "game/shell/scenes_manager.h"
 #include "game/ui/button_back.h"
@@ -114,7 +117,7 @@ TEST_F(ToolboxTest, OpenPausesAfterHalfASecondAndTapsWhileItMovesAreIgnored) {
     EXPECT_NEAR(game().find("main_menu")->localPosition().y, 7.9f, 0.01f);  // back above the screen
 }
 
-TEST_F(ToolboxTest, DoorTitleShowsTheLevelId) {
+TEST_F(ToolboxTest, DoorTitleAndDoorNumberShowTheLevelId) {
     EXPECT_EQ(ToolboxMenu::doorTitle(7), "DOOR 07");
     EXPECT_EQ(ToolboxMenu::doorTitle(42), "DOOR 42");
     for (auto [id, text] : {std::pair{1, "DOOR 01"}, {5, "DOOR 05"}, {100, "DOOR 100"}}) {
@@ -124,6 +127,8 @@ TEST_F(ToolboxTest, DoorTitleShowsTheLevelId) {
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->object().name(), "title");
         EXPECT_EQ(title->text, text);
+        // The inventory bar names the door in the same words.
+        EXPECT_EQ(game().find("door_number")->get<Label>()->text, text);
     }
 }
 
@@ -240,6 +245,71 @@ TEST_F(ToolboxTest, ToolboxMenuSlidesThePanelWithTwoTweens) {
     EXPECT_FALSE(menu->isOpen);
     EXPECT_NEAR(panel->localPosition().y, 790 / unit, 0.01f);
     EXPECT_TRUE(game().log().contains("OnClick"));
+}
+
+}  // namespace
+}  // namespace kh
+
+namespace kh {
+namespace {
+
+// The banner of the scripted network. Nothing loaded: the level has the whole screen. Loaded and
+// shown: the level's cameras fit into the part above the banner's strip, letterboxed, and taps
+// land on what is drawn there, none on the scene through the strip. A scene that hides the
+// banner gets the whole screen back.
+TEST_F(ToolboxTest, ALoadedBannerShowsBelowTheLevelAndTapsStillLand) {
+    openLevel(1);
+    auto* primary = ScriptedAdNetwork::primaryOf(game());
+    ASSERT_NE(primary, nullptr);
+    auto expectView = [&](Rect want) {
+        for (Camera* cam : {Camera::main(game()), Camera::forLayer(game(), kInterfaceLayer)}) {
+            ASSERT_NE(cam, nullptr);
+            const Rect v = cam->view().viewportPx;
+            EXPECT_FLOAT_EQ(v.x, want.x);
+            EXPECT_FLOAT_EQ(v.y, want.y);
+            EXPECT_FLOAT_EQ(v.w, want.w);
+            EXPECT_FLOAT_EQ(v.h, want.h);
+        }
+    };
+    expectView({0, 0, 720, 1200});
+    EXPECT_EQ(bottomStripPx(game()), 0);
+
+    // The network gets ready, its banner loads, and the next level asks for it as it starts.
+    primary->completeInitialization();
+    frames(1);
+    primary->latest(AdKind::Banner)->deliverLoaded();
+    frames(1);
+    auto name2 = ScenesManager::Instance()->getLevelById(2);
+    ASSERT_TRUE(game().loadSceneNow(*name2));
+    frames(1);
+    // Room is made on the scene's first frame, before the level's own components look at the screen.
+    EXPECT_FLOAT_EQ(bottomStripPx(game()), 100);
+    frames(1);
+    ASSERT_TRUE(primary->latest(AdKind::Banner)->visible());
+    EXPECT_FLOAT_EQ(bottomStripPx(game()), 100);  // a 50 dp banner
+    expectView({30, 0, 660, 1100});              // the same shape, above the strip
+
+    // The inventory bar, the lowest touch target, is drawn above the strip, and a tap where it
+    // is drawn finds its slot; below it, in the strip, a tap finds nothing of the scene.
+    SceneObject* slot = game().find("slot 1");
+    const Vec2 at = screenMappingOf(game()).worldToScreen(slot->position());
+    const float barBottom = screenMappingOf(game()).worldToScreen(game().find("Inventory")->position() - Vec3(0, 0.575f, 0)).y;
+    EXPECT_GT(barBottom, 100);
+    EXPECT_EQ(ExtraManager::Instance()->hit(at), slot);
+    EXPECT_EQ(ExtraManager::Instance()->hit({at.x, 50}), nullptr);
+    // The door's button on to the next level, near the bottom, answers a tap.
+    const std::string level2 = game().activeSceneName();
+    play("call LevelFurniture/Exit open\nwait 1.5\ntap LevelFurniture/Exit/exitButton\nwait 0.5");
+    EXPECT_NE(game().activeSceneName(), level2);
+    EXPECT_TRUE(primary->latest(AdKind::Banner)->visible());
+
+    // A scene that hides the banner: the whole screen again.
+    ASSERT_TRUE(game().loadSceneNow("NoBanner"));
+    frames(2);
+    EXPECT_FALSE(primary->latest(AdKind::Banner)->visible());
+    EXPECT_EQ(bottomStripPx(game()), 0);
+    const Rect v = Camera::main(game())->view().viewportPx;
+    EXPECT_FLOAT_EQ(v.h, 1200);
 }
 
 }  // namespace

@@ -164,6 +164,15 @@ TEST_F(FeederTest, QuitAndFocusEventsBecomeWindowActions) {
     EXPECT_EQ(feed(focus), WindowAction::FocusGained);
     focus.window.event = SDL_WINDOWEVENT_MOVED;
     EXPECT_EQ(feed(focus), WindowAction::None);
+    // The window's picture lost or resized: the next frame is drawn even if the game is still.
+    for (Uint8 lost : {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_RESIZED,
+                       SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_RESTORED}) {
+        focus.window.event = lost;
+        EXPECT_EQ(feed(focus), WindowAction::Redraw) << int(lost);
+    }
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_TARGETS_RESET;
+    EXPECT_EQ(feed(reset), WindowAction::Redraw);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -233,6 +234,60 @@ TEST_F(WindowRun, TheScreenshotHoldsTheLastFrameOfTheGameScreen) {
     std::filesystem::remove_all(dir);
 }
 
+/// Changes its sprite's colour on the frames listed, and asks the window to redraw on another.
+class ScreenChanger : public Component {
+public:
+    std::vector<int> changeOn;
+    int exposeOn = 0;
+    bool everyFrame = false;
+    int frames = 0;
+    static void describe(TypeBuilder<ScreenChanger>&) {}
+
+protected:
+    void onUpdate() override {
+        ++frames;
+        if (everyFrame || std::find(changeOn.begin(), changeOn.end(), frames) != changeOn.end())
+            object().get<Sprite>()->color.g = float(frames % 100) / 100;
+        if (frames == exposeOn) {
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = SDL_WINDOWEVENT_EXPOSED;
+            SDL_PushEvent(&e);
+        }
+    }
+};
+
+TEST_F(WindowRun, OnlyFramesThatChangeTheScreenOrThatTheWindowAsksForAreDrawn) {
+    SceneObject* box = game.createObject("box");
+    box->add<Sprite>()->picture.kind = PictureKind::Rect;
+    auto* changer = box->add<ScreenChanger>();
+    std::vector<int> presented;
+    WindowOptions options;
+    options.afterPresent = [&](Game&) { presented.push_back(counter->updates); };
+
+    // A screen that changes every frame is drawn every frame.
+    changer->everyFrame = true;
+    options.maxFrames = 6;
+    ASSERT_EQ(runWindow(game, options), 0);
+    EXPECT_EQ(presented, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+
+    // A still one only when it changes, or when the window's picture needs it.
+    changer->everyFrame = false;
+    changer->frames = counter->updates = 0;
+    changer->changeOn = {10, 15};
+    changer->exposeOn = 17;   // seen at the start of frame 18
+    presented.clear();
+    options.maxFrames = 24;
+    ASSERT_EQ(runWindow(game, options), 0);
+    EXPECT_EQ(counter->updates, 24) << "still frames still run the game";
+    auto drawn = [&](int frame) { return std::find(presented.begin(), presented.end(), frame) != presented.end(); };
+    EXPECT_TRUE(drawn(1));
+    EXPECT_TRUE(drawn(10));
+    EXPECT_TRUE(drawn(15));
+    EXPECT_TRUE(drawn(18)) << "an exposed window is drawn again";
+    for (int frame : {11, 12, 13, 14, 16, 19, 20, 21, 22, 23, 24}) EXPECT_FALSE(drawn(frame)) << "frame " << frame;
+}
+
 TEST_F(WindowRun, AGameThatAlreadyDrawsOffscreenIsRefused) {
     game.addSubsystem(RenderSystem::createOffscreen(72, 120));
     WindowOptions options;
@@ -245,5 +300,6 @@ TEST_F(WindowRun, AGameThatAlreadyDrawsOffscreenIsRefused) {
 }  // namespace
 
 KH_COMPONENT(FrameCounter)
+KH_COMPONENT(ScreenChanger)
 
 }  // namespace kh

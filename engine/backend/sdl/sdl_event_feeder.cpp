@@ -54,7 +54,17 @@ WindowAction SdlEventFeeder::feed(const SDL_Event& event, Input& input) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return WindowAction::FocusLost;
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) return WindowAction::FocusGained;
-            return WindowAction::None;
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_RESTORED: return WindowAction::Redraw;
+                default: return WindowAction::None;
+            }
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: return WindowAction::Redraw;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const int button = gameButton(event.button.button);

@@ -12,7 +12,9 @@ namespace kh {
 class Input;
 
 /// What an event asks of the window besides the input it gave.
-enum class WindowAction { None, Quit, ToggleFullscreen, ToggleFrameStats, FocusLost, FocusGained };
+/// Redraw: the window's picture was lost or resized, so the next frame must be drawn even if
+/// the game changed nothing.
+enum class WindowAction { None, Quit, ToggleFullscreen, ToggleFrameStats, FocusLost, FocusGained, Redraw };
 
 class SdlEventFeeder {
 public:

@@ -25,7 +25,13 @@ struct WindowOptions {
     /// Seconds every frame advances; 0 uses the real frame time (at most 0.1 s).
     float fixedFrameTime = 0;
     /// Called before every frame (a playscript driving the window); false ends the run.
+    /// A run driven this way draws every frame.
     std::function<bool(Game&)> beforeFrame;
+    /// Called once the window is open, before the first frame: work that can run beside the
+    /// first frames starts here rather than competing with opening the window.
+    std::function<void(Game&)> windowOpened;
+    /// Called after every frame the window has presented.
+    std::function<void(Game&)> afterPresent;
 };
 
 }  // namespace kh

@@ -5,6 +5,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -13,10 +15,12 @@
 #include "engine/backend/sdl/focus_pause.h"
 #include "engine/backend/sdl/frame_stats.h"
 #include "engine/backend/sdl/picture_shake.h"
+#include "engine/backend/sdl/screen_signature.h"
 #include "engine/backend/sdl/sdl_event_feeder.h"
 #include "engine/backend/sdl/window_render_system.h"
 #include "engine/core/game.h"
 #include "engine/input/input.h"
+#include "engine/input/key.h"
 #include "engine/render/canvas.h"
 
 #if __has_include("engine/audio/audio_system.h")
@@ -31,6 +35,10 @@ constexpr float kLongestFrame = 0.1f;          // a stall must not jump the game
 constexpr float kFirstFrame = 1.0f / 60;
 constexpr float kFrameWithoutVsync = 1.0f / 60;  // pace when presenting does not wait for the display
 constexpr double kReadoutRefresh = 0.5;          // seconds between readout updates
+// The longest a still screen sleeps without a timer due: short enough that the game clock keeps
+// up (a frame is at most kLongestFrame) and that work from other threads (an advert, the menu
+// tune made) is taken up soon.
+constexpr double kLongestStill = 0.095;
 
 Input& inputOf(Game& game, bool touchMode) {
     Input* input = game.subsystem<Input>();
@@ -64,19 +72,43 @@ WindowRenderSystem* windowRenderOf(Game& game, const WindowOptions& options, Vec
     return render;
 }
 
-/// Opens the sound device for the run and says how the overall volume is reached.
-FocusPause::Volume openAudio(Game& game) {
+/// How the overall volume is reached, and how the run opens and closes the sound device.
+struct Sound {
+    FocusPause::Volume volume;
+    std::function<void()> openDevice;
+    std::function<void()> closeDevice;
+};
+
+Sound soundOf(Game& game) {
 #ifdef KH_WINDOW_HAS_AUDIO_SYSTEM
-    if (auto* audio = game.subsystem<AudioSystem>()) {
-        audio->openDevice();
-        return {[audio] { return audio->masterVolume(); }, [audio](float v) { audio->setMasterVolume(v); }};
-    }
+    if (auto* audio = game.subsystem<AudioSystem>())
+        return {{[audio] { return audio->masterVolume(); }, [audio](float v) { audio->setMasterVolume(v); }},
+                [audio] { audio->openDevice(); }, [audio] { audio->closeDevice(); }};
 #endif
-    if (auto* mixer = game.service<AudioMixer>()) {
-        mixer->openDevice();
-        return {[mixer] { return mixer->masterVolume(); }, [mixer](float v) { mixer->setMasterVolume(v); }};
-    }
+    if (auto* mixer = game.service<AudioMixer>())
+        return {{[mixer] { return mixer->masterVolume(); }, [mixer](float v) { mixer->setMasterVolume(v); }},
+                [mixer] { mixer->openDevice(); }, [mixer] { mixer->closeDevice(); }};
     return {};
+}
+
+bool inputHeld(const Input& input) {
+    if (input.touchCount() > 0) return true;
+    for (int button = 0; button < 3; ++button)
+        if (input.mouseButton(button)) return true;
+    for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down})   // held arrows tilt the game
+        if (input.key(k)) return true;
+    return false;
+}
+
+/// Seconds a still screen may sleep before the game needs its next frame: one frame while
+/// something may move or input is held, else up to the next delayed call.
+double stillFor(const Game& game, const Input& input) {
+    if (!game.pendingSceneName().empty() || inputHeld(input) || somethingMayMove(game)) return kFrameWithoutVsync;
+    double wait = kLongestStill;
+    const float scale = game.clock().timeScale();
+    if (const std::optional<double> due = game.nextScheduledTime(); due && scale > 0)
+        wait = std::min(wait, (*due - game.clock().time()) / scale);
+    return std::max(wait, double(kFrameWithoutVsync));
 }
 
 void applyScreenSaver(bool neverSleep, int& applied) {
@@ -109,13 +141,14 @@ std::function<void(Game&)> openWindowForPlayback(Game& game, const WindowOptions
     Input& input = inputOf(game, options.touchMode);
     WindowRenderSystem* render = windowRenderOf(game, options, input.screenSize());
     if (!render) return {};
-    return [render](Game& g) {
+    return [render, afterPresent = options.afterPresent](Game& g) {
         // The script drives the input; the window only shows each frame and can be closed.
         SDL_Event event;
         while (SDL_PollEvent(&event))
             if (event.type == SDL_QUIT) g.quit();
         render->renderNow(g);
         render->window().present({0, 0}, [] {});
+        if (afterPresent) afterPresent(g);
     };
 }
 
@@ -132,8 +165,12 @@ int runWindow(Game& game, const WindowOptions& options) {
     if (!render) return 2;
     SdlWindow& window = render->window();
     Canvas& canvas = *render->canvas();
+    if (options.windowOpened) options.windowOpened(game);
     DisplaySleep& sleep = displaySleepOf(game, options.neverSleep);
-    const FocusPause::Volume volume = openAudio(game);
+    // The sound device opens once the first frame is on screen: finding one can take a tenth of
+    // a second, and until then the mixer keeps time by the frames.
+    Sound sound = soundOf(game);
+    const FocusPause::Volume& volume = sound.volume;
 
     SdlEventFeeder feeder(options.touchMode);
     FocusPause pause;
@@ -147,6 +184,12 @@ int runWindow(Game& game, const WindowOptions& options) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
     float realDelta = kFirstFrame;
+    // A frame that changed nothing on screen is not drawn, and the next one waits for input
+    // (a script driving the window, or a fixed frame time, draws every frame as before).
+    const bool skipStillFrames = !options.beforeFrame && options.fixedFrameTime <= 0;
+    std::optional<uint64_t> drawnSignature;   // what the latest drawn frame showed
+    bool mustDraw = true;                      // the window's picture is not the game's
+    Vec2 drawnOffset{0, 0};
 
     while (true) {
         if (options.beforeFrame && !options.beforeFrame(game)) break;
@@ -155,14 +198,25 @@ int runWindow(Game& game, const WindowOptions& options) {
         while (SDL_PollEvent(&event)) {
             switch (feeder.feed(event, input)) {
                 case WindowAction::Quit: game.quit(); break;
-                case WindowAction::ToggleFullscreen: window.toggleFullscreen(); break;
-                case WindowAction::ToggleFrameStats: showStats = !showStats; break;
+                case WindowAction::ToggleFullscreen:
+                    window.toggleFullscreen();
+                    mustDraw = true;
+                    break;
+                case WindowAction::ToggleFrameStats:
+                    showStats = !showStats;
+                    mustDraw = true;
+                    break;
                 case WindowAction::FocusLost:
                     input.releaseAll();
                     feeder.forgetFingers();
                     pause.focusLost(game.clock(), volume);
+                    mustDraw = true;
                     break;
-                case WindowAction::FocusGained: pause.focusGained(game.clock(), volume); break;
+                case WindowAction::FocusGained:
+                    pause.focusGained(game.clock(), volume);
+                    mustDraw = true;
+                    break;
+                case WindowAction::Redraw: mustDraw = true; break;
                 case WindowAction::None: break;
             }
         }
@@ -176,20 +230,39 @@ int runWindow(Game& game, const WindowOptions& options) {
         const Vec2 points = window.windowSize();
         const float pixelScale = points.x > 0 ? drawable.x / points.x : 1.0f;
         const Vec2 offset = shake.advance(realDelta) * pixelScale;
-        render->renderNow(game);
-        window.present(offset, [&] {
-            if (showStats) drawReadout(canvas, readout, pixelScale);
-        });
+        bool draw = true;
+        if (skipStillFrames) {
+            const std::optional<uint64_t> signature = screenSignature(game);
+            draw = mustDraw || showStats || !signature || signature != drawnSignature || offset.x != drawnOffset.x ||
+                   offset.y != drawnOffset.y;
+            drawnSignature = draw ? signature : drawnSignature;
+        }
+        if (draw) {
+            render->renderNow(game);
+            window.present(offset, [&] {
+                if (showStats) drawReadout(canvas, readout, pixelScale);
+            });
+            mustDraw = false;
+            drawnOffset = offset;
+            if (options.afterPresent) options.afterPresent(game);
+        }
         ++frames;
         if (game.quitRequested() || (options.maxFrames > 0 && frames >= options.maxFrames)) break;
+        if (sound.openDevice && !mustDraw) {
+            sound.openDevice();
+            sound.openDevice = {};
+        }
 
         Uint64 now = SDL_GetPerformanceCounter();
-        if (!window.hasVsync() || window.outOfSight()) {
-            const double spent = double(now - last) / ticksPerSecond;
-            if (spent < kFrameWithoutVsync) {
-                SDL_Delay(static_cast<Uint32>((kFrameWithoutVsync - spent) * 1000));
-                now = SDL_GetPerformanceCounter();
-            }
+        const double spent = double(now - last) / ticksPerSecond;
+        if (!draw) {
+            // A still screen waits for input, which wakes it at once (the event stays queued).
+            const double wait = stillFor(game, input) - spent;
+            if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000)));
+            now = SDL_GetPerformanceCounter();
+        } else if (spent < kFrameWithoutVsync && (!window.hasVsync() || window.outOfSight())) {
+            SDL_Delay(static_cast<Uint32>((kFrameWithoutVsync - spent) * 1000));
+            now = SDL_GetPerformanceCounter();
         }
         realDelta = float(double(now - last) / ticksPerSecond);
         last = now;
@@ -201,6 +274,8 @@ int runWindow(Game& game, const WindowOptions& options) {
         }
     }
 
+    // The sound stops with the run, not whenever the program gets round to tearing it down.
+    if (!sound.openDevice && sound.closeDevice) sound.closeDevice();
     int status = 0;
     if (!options.screenshotPath.empty()) {
         window.targetScreen();   // the game screen still holds the last frame

@@ -3,6 +3,12 @@
 // Runs the game in the desktop window: SDL events into the game's input, one game frame per
 // display refresh, the game screen letterboxed in a resizable window.
 //
+// A frame that changes nothing on screen (see screen_signature.h) is not drawn, and the loop
+// then sleeps until input arrives, the next frame is due (something may move: a tween, a
+// tweener, an animator, held input) or, with nothing moving, the next delayed call (at most
+// about a tenth of a second, so the game clock and other threads' work keep up). Runs with
+// `beforeFrame` or a fixed frame time draw every frame.
+//
 // The window adds to the game what it needs and the game lacks: an Input, a DisplaySleep service
 // and its own render system (a WindowRenderSystem, kept by the game after the run, so the game
 // must not have another RenderSystem). Keys of the window itself: F11 full screen, F3 the
