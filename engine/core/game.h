@@ -157,6 +157,7 @@ private:
     void deliverEnable(Component& c);
     void deliverDisable(Component& c);
     std::vector<Subsystem*> subsystemSnapshot() const;
+    static bool runsNow(const Component& c);
     void runStarts();
     void runUpdates();
     void runPhysics();
