@@ -83,10 +83,11 @@ void EngineSetup::setupAudio() {
     // Headless runs never open a device: the mixer keeps time by the frames instead.
     game_->addSubsystem(std::make_unique<AudioSystem>(content_.dataDir));
     installClickSoundPlayer(*game_);
-    // The menu tune takes a while to make: a player's window makes it beside the first frames
-    // (app/window_run.cpp starts it once the window is open) and starts it when ready.
-    // Headless runs and playscripts keep making it on first use, so every run of a script is
-    // the same run.
+    // Sounds take a while to make: a player's window makes the menu tune and every effect beside
+    // the first frames (app/window_run.cpp starts that once the window is open; the tune plays
+    // when ready), so no scene switch waits for one. Playscripts in a window keep making them on
+    // first use, so every run of a script is the same run; headless runs never make them at all
+    // (no device hears them).
 }
 
 void EngineSetup::setupDevice() {

@@ -1,7 +1,9 @@
 // The `keyhole` program: the window, or a headless run of playscripts, the monkey or frames.
+#include <cstdio>
 #include <cstdlib>
 #include <algorithm>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -69,6 +71,30 @@ int validate() {
     return kDone;
 }
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kTearDownAtExit = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kTearDownAtExit = true;
+#else
+constexpr bool kTearDownAtExit = false;
+#endif
+#else
+constexpr bool kTearDownAtExit = false;
+#endif
+
+// A finished headless run leaves its memory, fonts and libraries to the operating system: taking
+// down the game, the canvas and seventy libraries' exit handlers cost a short playscript a tenth of
+// its run. Everything the run writes is out by then (the log is flushed here; the preference
+// store writes each change through). Sanitizer builds still tear down, so that leaks and faults
+// in destructors are found.
+int leaveWithoutTearingDown(int status) {
+    std::cout.flush();
+    if (kTearDownAtExit) return status;
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
 int runHeadless(const Options& options) {
     EngineSetup setup(options, true);
     setup.installAdverts();
@@ -94,6 +120,11 @@ int runHeadless(const Options& options) {
             std::cerr << r.message << "\n";
             status = r.exitCode;
         }
+        // For scripts/measure_playscripts.sh: how much game time the script played (the log on
+        // standard output stays the game's own).
+        const uint64_t frames = game.clock().frameCount();
+        std::cerr << "playscript: " << frames << " frames, " << std::fixed << std::setprecision(2)
+                  << static_cast<double>(frames) * Playscript::kFrameTime << " s of game time\n";
     }
     if (status == kDone && options.monkey) {
         Monkey monkey = *Monkey::fromText(*options.monkey);
@@ -126,8 +157,7 @@ int runHeadless(const Options& options) {
             return kBadInput;
         }
     }
-    std::cout.flush();
-    return status;
+    return leaveWithoutTearingDown(status);
 }
 
 }  // namespace

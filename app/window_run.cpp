@@ -75,10 +75,10 @@ int runWindow(const Options& options) {
         return r.exitCode;
     }
     if (options.screenshot) window.screenshotPath = *options.screenshot;
-    // Made on its own thread, the tune still competes with opening the window on a busy
-    // machine: it starts once the window is open, still before the first frame asks for it.
+    // Made on their own threads, the sounds still compete with opening the window on a busy
+    // machine: they start once the window is open, still before the first frame asks for the tune.
     window.windowOpened = [](Game& g) {
-        if (auto* audio = g.subsystem<AudioSystem>()) audio->library().prepareInBackground(SoundLibrary::kMenuTune);
+        if (auto* audio = g.subsystem<AudioSystem>()) audio->library().prepareAllInBackground();
     };
     if (options.frames) window.maxFrames = std::max(1, *options.frames);
     const int status = runWindow(game, window);

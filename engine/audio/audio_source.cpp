@@ -41,10 +41,10 @@ void AudioSource::play() {
     AudioMixer& m = system->mixer();
     m.stop(voice_);
     voice_ = 0;
-    auto sound = system->library().clip(clip.name);
+    auto sound = system->library().sound(clip.name);
     waitingForClip_ = !sound && system->library().preparing(clip.name);  // it starts when ready
     if (waitingForClip_) return;
-    voice_ = m.play(std::move(sound), volume_, loop);
+    voice_ = m.playSound(std::move(sound), volume_, loop);
     m.setMuted(voice_, mute);
     muteApplied_ = mute;
     if (paused_) unPause();  // a restart is heard, and so are the one-shots it held
@@ -58,7 +58,7 @@ void AudioSource::playClipOnce(const std::string& name) {
     if (!system) return;
     AudioMixer& m = system->mixer();
     std::erase_if(onceVoices_, [&m](VoiceId id) { return !m.isPlaying(id) && !m.isPaused(id); });
-    const VoiceId id = m.play(system->library().clip(name), volume_, false);
+    const VoiceId id = m.playSound(system->library().sound(name), volume_, false);
     if (id == 0) return;
     m.setMuted(id, mute);
     if (paused_) m.pause(id);  // joins the held sounds; unPause() lets it go with them

@@ -10,7 +10,7 @@ AudioSystem::AudioSystem(std::filesystem::path dataDir) : dataDir_(std::move(dat
 }
 
 VoiceId AudioSystem::playOnce(std::string_view name, float volume) {
-    return mixer_.play(library_.clip(name), volume, false);
+    return mixer_.playSound(library_.sound(name), volume, false);
 }
 
 void AudioSystem::beginFrame(Game& game) {

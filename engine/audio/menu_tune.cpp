@@ -50,20 +50,23 @@ int noteNumber(std::string_view name) {
     return 12 * (name[at] - '0' + 1) + semitone;
 }
 
-AudioClip renderLoop(const Tune& tune, float peak, int sampleRate) {
-    AudioClip clip;
-    clip.sampleRate = sampleRate;
-    if (sampleRate <= 0 || !(tune.tempo > 0)) return clip;
-    const double secondsPerBeat = 60.0 / tune.tempo;
-
+size_t loopFrames(const Tune& tune, int sampleRate) {
+    if (sampleRate <= 0 || !(tune.tempo > 0)) return 0;
     double loopBeats = 0;
     for (const auto& v : tune.voices) {
         double beats = 0;
         for (const auto& n : v.notes) beats += std::max(0.0, n.beats);
         loopBeats = std::max(loopBeats, beats);
     }
-    const size_t loopFrames = static_cast<size_t>(std::lround(loopBeats * secondsPerBeat * sampleRate));
+    return static_cast<size_t>(std::lround(loopBeats * 60.0 / tune.tempo * sampleRate));
+}
+
+AudioClip renderLoop(const Tune& tune, float peak, int sampleRate) {
+    AudioClip clip;
+    clip.sampleRate = sampleRate;
+    const size_t loopFrames = kh::loopFrames(tune, sampleRate);
     if (loopFrames == 0) return clip;
+    const double secondsPerBeat = 60.0 / tune.tempo;
     std::vector<double> mix(loopFrames, 0.0);
 
     for (const auto& v : tune.voices) {
@@ -112,6 +115,8 @@ const Tune& menuTuneNotes() {
     return tune;
 }
 
-AudioClip menuTune() { return renderLoop(menuTuneNotes(), kMenuTunePeak); }
+AudioClip menuTune() { return renderLoop(menuTuneNotes(), kMenuTunePeak, kMenuTuneRate); }
+
+size_t menuTuneFrames() { return loopFrames(menuTuneNotes(), kMenuTuneRate); }
 
 }  // namespace kh

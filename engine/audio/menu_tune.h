@@ -1,5 +1,6 @@
 #pragma once
 // The menu music: a short melody over a slow bass line, rendered as one seamless loop.
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -30,7 +31,11 @@ int noteNumber(std::string_view name);
 /// Renders the tune as a loop as long as its longest voice: notes that ring past the end carry
 /// on at the start, so the last sample joins the first without a jump. Peak at `peak`.
 AudioClip renderLoop(const Tune& tune, float peak = 0.5f, int sampleRate = 44100);
+/// The number of frames renderLoop gives for `tune` at `sampleRate`, without rendering them.
+size_t loopFrames(const Tune& tune, int sampleRate = 44100);
 
+/// Sample rate of the menu tune.
+inline constexpr int kMenuTuneRate = 44100;
 /// Peak level of the menu tune.
 inline constexpr float kMenuTunePeak = 0.3f;
 
@@ -39,5 +44,7 @@ const Tune& menuTuneNotes();
 /// The game's menu tune: ten seconds, gentle (peak kMenuTunePeak, below the effects), loops
 /// without a click.
 AudioClip menuTune();
+/// The length of menuTune() in frames (at kMenuTuneRate), without rendering it.
+size_t menuTuneFrames();
 
 }  // namespace kh

@@ -41,6 +41,12 @@ bool AudioMixer::openDevice() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    {
+        // What already plays is mixed from the first callback on: its samples are made now.
+        std::lock_guard lock(mutex_);
+        for (auto& voice : voices_)
+            if (voice.sound && !voice.finished) voice.samples = voice.sound->clip().get();
+    }
     device_ = device;
     SDL_PauseAudioDevice(device, 0);
     return true;
@@ -61,7 +67,7 @@ void AudioMixer::audioCallback(void* self, unsigned char* stream, int length) {
 AudioMixer::Voice* AudioMixer::find(VoiceId id) {
     if (id == 0) return nullptr;
     for (auto& voice : voices_)
-        if (voice.id == id && voice.clip && !voice.finished) return &voice;
+        if (voice.id == id && voice.sound && !voice.finished) return &voice;
     return nullptr;
 }
 
@@ -69,10 +75,16 @@ const AudioMixer::Voice* AudioMixer::find(VoiceId id) const { return const_cast<
 
 VoiceId AudioMixer::play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
     if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return 0;
+    return playSound(std::make_shared<const Sound>(std::move(clip)), volume, loop);
+}
+
+VoiceId AudioMixer::playSound(std::shared_ptr<const Sound> sound, float volume, bool loop) {
+    if (!sound || sound->frames() == 0 || sound->sampleRate() <= 0) return 0;
+    const AudioClip* samples = sound->made() || device_ != 0 ? sound->clip().get() : nullptr;
     std::lock_guard lock(mutex_);
     Voice* slot = nullptr;
     for (auto& voice : voices_) {
-        if (!voice.clip || voice.finished) {
+        if (!voice.sound || voice.finished) {
             slot = &voice;
             break;
         }
@@ -86,9 +98,10 @@ VoiceId AudioMixer::play(std::shared_ptr<const AudioClip> clip, float volume, bo
         return 0;
     }
     *slot = Voice{};
-    slot->clip = std::move(clip);
+    slot->sound = std::move(sound);
+    slot->samples = samples;
     slot->id = nextId_++;
-    slot->step = static_cast<double>(slot->clip->sampleRate) / sampleRate_;
+    slot->step = static_cast<double>(slot->sound->sampleRate()) / sampleRate_;
     slot->volume = clampVolume(volume);
     slot->loop = loop;
     return slot->id;
@@ -149,12 +162,12 @@ void AudioMixer::stopAll() {
 int AudioMixer::activeVoices() const {
     std::lock_guard lock(mutex_);
     return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
-                                          [](const Voice& v) { return v.clip && !v.finished; }));
+                                          [](const Voice& v) { return v.sound && !v.finished; }));
 }
 
 void AudioMixer::move(Voice& voice, double frames) {
     voice.position += frames * voice.step;
-    const double length = static_cast<double>(voice.clip->samples.size());
+    const double length = static_cast<double>(voice.sound->frames());
     if (voice.position < length) return;
     if (voice.loop)
         voice.position = std::fmod(voice.position, length);
@@ -170,7 +183,7 @@ void AudioMixer::advance(double seconds) {
     if (device_ != 0 || !(seconds > 0) || !std::isfinite(seconds)) return;
     const double frames = seconds * sampleRate_;
     for (auto& voice : voices_)
-        if (voice.clip && !voice.finished && !voice.paused) move(voice, frames);
+        if (voice.sound && !voice.finished && !voice.paused) move(voice, frames);
 }
 
 void AudioMixer::mixInto(float* out, int frames) {
@@ -178,9 +191,10 @@ void AudioMixer::mixInto(float* out, int frames) {
     std::fill(out, out + frames, 0.0f);
     std::lock_guard lock(mutex_);
     for (auto& voice : voices_) {
-        if (!voice.clip || voice.finished || voice.paused) continue;
-        const float* samples = voice.clip->samples.data();
-        const size_t length = voice.clip->samples.size();
+        if (!voice.sound || voice.finished || voice.paused) continue;
+        if (!voice.samples) voice.samples = voice.sound->clip().get();
+        const float* samples = voice.samples->samples.data();
+        const size_t length = voice.samples->samples.size();
         const float gain = voice.muted ? 0.0f : voice.volume;
         for (int i = 0; i < frames; ++i) {
             // Linear interpolation between neighbouring clip frames (exact when step is 1).

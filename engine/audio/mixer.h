@@ -1,12 +1,13 @@
 #pragma once
 // Plays clips on a fixed set of voices and mixes them into one mono stream for SDL's audio
 // thread. Without a device it still keeps time (advance), so a clip finishes after its length
-// in every run, headless or not.
+// in every run, headless or not; a sound's samples are only made once something mixes them.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 
+#include "engine/audio/sound.h"
 #include "engine/audio/synth.h"
 
 namespace kh {
@@ -27,8 +28,9 @@ public:
     AudioMixer(const AudioMixer&) = delete;
     AudioMixer& operator=(const AudioMixer&) = delete;
 
-    /// Opens the default output (float32 mono, mixed in SDL's callback). False, with one log
-    /// line, when there is no audio device: the mixer then goes on silently via advance().
+    /// Opens the default output (float32 mono, mixed in SDL's callback), making the samples of
+    /// the voices already playing first. False, with one log line, when there is no audio
+    /// device: the mixer then goes on silently via advance().
     bool openDevice();
     /// Closes the device (if open); voices stay as they are and advance() keeps time again.
     void closeDevice();
@@ -38,6 +40,9 @@ public:
 
     /// Starts `clip` at `volume` (0..1), looping or once; 0 for a null or empty clip.
     VoiceId play(std::shared_ptr<const AudioClip> clip, float volume = 1.0f, bool loop = false);
+    /// Starts `sound` the same way. With a device open its samples are made here, on the caller's
+    /// thread, never in the audio callback; without one only its length counts until mixInto.
+    VoiceId playSound(std::shared_ptr<const Sound> sound, float volume = 1.0f, bool loop = false);
     /// Ends the voice; unknown or finished ids are ignored.
     void stop(VoiceId id);
     /// Holds the voice at its position until resume().
@@ -64,12 +69,13 @@ public:
     /// nothing while a device is open (the device keeps time then).
     void advance(double seconds);
     /// Mixes the next `frames` mono frames into `out` (overwriting it) and moves the voices on.
-    /// The audio callback's work; tests call it directly.
+    /// The audio callback's work; tests call it directly (samples not made yet are made here).
     void mixInto(float* out, int frames);
 
 private:
     struct Voice {
-        std::shared_ptr<const AudioClip> clip;  // released on the main thread only
+        std::shared_ptr<const Sound> sound;  // released on the main thread only
+        const AudioClip* samples = nullptr;  // the sound's samples, once made
         VoiceId id = 0;
         double position = 0;  // in clip frames
         double step = 1;      // clip frames per output frame

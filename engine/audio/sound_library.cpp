@@ -212,7 +212,26 @@ std::vector<std::string> parseFile(const std::filesystem::path& path,
 
 }  // namespace
 
-SoundLibrary::SoundLibrary() { entries_[std::string(kMenuTune)].isTune = true; }
+namespace {
+
+std::shared_ptr<const Sound> tuneSound() { return std::make_shared<const Sound>(menuTuneFrames(), kMenuTuneRate, menuTune); }
+
+std::shared_ptr<const Sound> effectSound(const SynthParams& params) {
+    return std::make_shared<const Sound>(synthFrames(params), 44100, [params] { return synthesize(params); });
+}
+
+}  // namespace
+
+SoundLibrary::SoundLibrary() {
+    Entry& tune = entries_[std::string(kMenuTune)];
+    tune.isTune = true;
+    tune.sound = tuneSound();
+}
+
+SoundLibrary::~SoundLibrary() {
+    stopEffectsWork_.store(true);
+    if (effectsWork_.valid()) effectsWork_.wait();
+}
 
 std::vector<std::string> SoundLibrary::loadFile(const std::filesystem::path& path) {
     std::map<std::string, SynthParams, std::less<>> definitions;
@@ -232,9 +251,15 @@ std::vector<std::string> SoundLibrary::loadText(std::string_view text, const std
 void SoundLibrary::install(const std::map<std::string, SynthParams, std::less<>>& definitions,
                            const std::vector<std::string>& faults) {
     std::lock_guard lock(mutex_);
+    // The tune keeps its samples, made or being made, across loads: its notes are in the code.
+    Entry tune = std::move(entries_[std::string(kMenuTune)]);
     entries_.clear();
-    entries_[std::string(kMenuTune)].isTune = true;
-    for (const auto& [name, params] : definitions) entries_[name].params = params;
+    entries_[std::string(kMenuTune)] = std::move(tune);
+    for (const auto& [name, params] : definitions) {
+        Entry& entry = entries_[name];
+        entry.params = params;
+        entry.sound = effectSound(params);
+    }
     errors_ = faults;
     for (const auto& line : faults) logLine(line);
 }
@@ -246,8 +271,7 @@ std::vector<std::string> SoundLibrary::validateFile(const std::filesystem::path&
 
 std::filesystem::path SoundLibrary::defaultFile() { return dataDir() / "sounds" / "effects.json"; }
 
-std::shared_ptr<const AudioClip> SoundLibrary::clip(std::string_view name) {
-    std::lock_guard lock(mutex_);
+std::shared_ptr<const Sound> SoundLibrary::readySound(std::string_view name) {
     const auto found = entries_.find(name);
     if (found == entries_.end()) {
         if (reportedUnknown_.insert(std::string(name)).second)
@@ -255,31 +279,54 @@ std::shared_ptr<const AudioClip> SoundLibrary::clip(std::string_view name) {
         return nullptr;
     }
     Entry& entry = found->second;
-    if (!entry.clip && entry.pending.valid()) {
+    if (entry.pending.valid()) {
         if (entry.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
-        entry.clip = entry.pending.get();
         entry.pending = {};
     }
-    if (!entry.clip)
-        entry.clip = std::make_shared<const AudioClip>(entry.isTune ? menuTune() : synthesize(entry.params));
-    return entry.clip;
+    return entry.sound;
+}
+
+std::shared_ptr<const AudioClip> SoundLibrary::clip(std::string_view name) {
+    std::shared_ptr<const Sound> sound;
+    {
+        std::lock_guard lock(mutex_);
+        sound = readySound(name);
+    }
+    // Synthesized outside the lock: other names stay at hand meanwhile.
+    return sound ? sound->clip() : nullptr;
+}
+
+std::shared_ptr<const Sound> SoundLibrary::sound(std::string_view name) {
+    std::lock_guard lock(mutex_);
+    return readySound(name);
 }
 
 void SoundLibrary::prepareInBackground(std::string_view name) {
     std::lock_guard lock(mutex_);
     const auto found = entries_.find(name);
-    if (found == entries_.end() || found->second.clip || found->second.pending.valid()) return;
-    const bool isTune = found->second.isTune;
-    const SynthParams params = found->second.params;
-    found->second.pending = std::async(std::launch::async, [isTune, params] {
-                                return std::make_shared<const AudioClip>(isTune ? menuTune() : synthesize(params));
-                            }).share();
+    if (found == entries_.end() || found->second.sound->made() || found->second.pending.valid()) return;
+    found->second.pending = std::async(std::launch::async, [sound = found->second.sound] { sound->clip(); }).share();
+}
+
+void SoundLibrary::prepareAllInBackground() {
+    prepareInBackground(kMenuTune);
+    std::lock_guard lock(mutex_);
+    if (effectsWork_.valid()) return;
+    std::vector<std::shared_ptr<const Sound>> effects;
+    for (const auto& [name, entry] : entries_)
+        if (!entry.isTune && !entry.sound->made()) effects.push_back(entry.sound);
+    effectsWork_ = std::async(std::launch::async, [effects = std::move(effects), this] {
+        for (const auto& sound : effects) {
+            if (stopEffectsWork_.load()) return;
+            sound->clip();
+        }
+    });
 }
 
 bool SoundLibrary::preparing(std::string_view name) const {
     std::lock_guard lock(mutex_);
     const auto found = entries_.find(name);
-    return found != entries_.end() && !found->second.clip && found->second.pending.valid() &&
+    return found != entries_.end() && found->second.pending.valid() &&
            found->second.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 

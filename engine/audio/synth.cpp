@@ -77,15 +77,26 @@ double lowpassCoefficient(double amount) {
     return 1.0 - std::exp(-kTwoPi * cutoff / kRate);
 }
 
+// How a clip's frames fall into hits and gaps.
+struct HitLayout {
+    int hitFrames, gapFrames, hits;
+    size_t frames() const {
+        return static_cast<size_t>(hits) * hitFrames + static_cast<size_t>(hits - 1) * gapFrames;
+    }
+};
+
+HitLayout hitLayout(const SynthParams& p) {
+    return {std::max(1, static_cast<int>(std::lround(p.duration * kRate))),
+            std::max(0, static_cast<int>(std::lround(p.gap * kRate))), std::max(1, p.repeat)};
+}
+
 void renderHits(const SynthParams& p, std::vector<float>& out) {
     NoiseSource rng(p.seed);
-    const int hitFrames = std::max(1, static_cast<int>(std::lround(p.duration * kRate)));
-    const int gapFrames = std::max(0, static_cast<int>(std::lround(p.gap * kRate)));
-    const int hits = std::max(1, p.repeat);
+    const auto [hitFrames, gapFrames, hits] = hitLayout(p);
     const int overtones = std::clamp(p.overtoneCount, 0, kMaxOvertones);
     const double lp = lowpassCoefficient(p.lowpass);
     const int crackleFrames = kRate / 250;  // a new crackle level every 4 ms
-    out.assign(static_cast<size_t>(hits) * hitFrames + static_cast<size_t>(hits - 1) * gapFrames, 0.0f);
+    out.assign(hitLayout(p).frames(), 0.0f);
 
     double filter1 = 0, filter2 = 0;
     size_t at = 0;
@@ -205,11 +216,11 @@ float peakLevel(const AudioClip& clip) {
     return peak;
 }
 
-AudioClip synthesize(const SynthParams& params) {
-    AudioClip clip;
-    clip.sampleRate = kRate;
+namespace {
+
+// Callers validate; still, a stray NaN or infinity must not poison the whole clip.
+SynthParams sanitized(const SynthParams& params) {
     SynthParams p = params;
-    // Callers validate; still, a stray NaN or infinity must not poison the whole clip.
     for (double* value : {&p.frequency, &p.endFrequency, &p.midFrequency, &p.midAt, &p.duration, &p.attack,
                           &p.decay, &p.release, &p.vibratoRate, &p.vibratoDepth, &p.tremoloRate, &p.tremoloDepth,
                           &p.noise, &p.lowpass, &p.crackle, &p.gap, &p.repeatPitch, &p.volume})
@@ -222,6 +233,17 @@ AudioClip synthesize(const SynthParams& params) {
     p.duration = std::clamp(p.duration, 0.001, 10.0);
     p.repeat = std::clamp(p.repeat, 1, 16);
     p.gap = std::clamp(p.gap, 0.0, 5.0);
+    return p;
+}
+
+}  // namespace
+
+size_t synthFrames(const SynthParams& params) { return hitLayout(sanitized(params)).frames(); }
+
+AudioClip synthesize(const SynthParams& params) {
+    AudioClip clip;
+    clip.sampleRate = kRate;
+    const SynthParams p = sanitized(params);
     renderHits(p, clip.samples);
 
     const double rms = shortTermRms(clip);

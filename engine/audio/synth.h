@@ -3,6 +3,7 @@
 // a little modulation, noise and a low-pass filter, repeated for "knock knock" or "bark bark".
 // Every clip comes out at one loudness, never clips and starts and ends at silence.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,8 @@ inline constexpr float kPeakLimit = 0.891f;
 /// Renders one effect at 44100 Hz: normalised to kEffectRms (times volume), peaks kept under
 /// kPeakLimit by a soft limiter, ends faded. Deterministic for equal parameters.
 AudioClip synthesize(const SynthParams& params);
+/// The number of frames synthesize(params) gives, without making them.
+size_t synthFrames(const SynthParams& params);
 
 /// RMS of the loudest 50 ms window (the whole clip when shorter); 0 for an empty clip.
 double shortTermRms(const AudioClip& clip);

@@ -8,15 +8,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/canvas_styles.h"
+#include "engine/render/glyph_cache.h"
 
 namespace kh {
 
-class GlyphCache;
 class CanvasImageCache;
 
 class Canvas {
@@ -38,6 +39,10 @@ public:
     void clear(Color color);
     /// A filled shape of `sizePx` centred on `centerPx`, with its outline inside its bounds.
     void drawShape(const ShapeStyle& style, Vec2 centerPx, Vec2 sizePx, float rotationDeg);
+    /// Clears the surface to `bars`, then fills a view's background `viewPx` (x, y: its
+    /// top-left corner) like any rectangle; one plain clear of the background where that gives
+    /// the same picture (an opaque colour over the whole of a window canvas).
+    void clearWithBackdrop(Color bars, const Rect& viewPx, Color background);
     /// A colour emoji whose larger side is `sizePx`, multiplied by `tint` (alpha = opacity).
     /// An emoji the font lacks draws nothing and is logged once.
     void drawEmoji(std::string_view utf8, Vec2 centerPx, float sizePx, float rotationDeg, Color tint,
@@ -70,6 +75,18 @@ public:
     /// Shows the frame on a window; nothing to do offscreen.
     void present();
 
+    /// From here to endBatch, consecutive draws that share a texture (or use none) reach the
+    /// renderer as one geometry call, in the order they were asked for, so nothing that
+    /// overlaps changes places. A software canvas draws each one at once as before: its
+    /// triangles and its copies do not give the same pixels.
+    void beginBatch();
+    /// Draws what is pending and ends the batch.
+    void endBatch();
+    /// Whether this canvas draws as a window's does: batches, small shapes from stamps, one
+    /// clear for an opaque background. On by default except on the software renderer; tests
+    /// turn it on there to check that it draws the same picture.
+    void setWindowDrawing(bool on) { canBatch_ = on; }
+
     /// Where picture files named relative to the data folder are found
     /// (default: $KH_DATA_DIR, else "data").
     void setDataDir(std::string dir) { dataDir_ = std::move(dir); }
@@ -81,12 +98,26 @@ public:
 
 private:
     Canvas(SDL_Surface* offscreen, SDL_Renderer* renderer, int width, int height);
+    // Geometry goes through one pending list: openGeometry gives the index its vertices start
+    // at (drawing what is pending first when the texture or the blending differs),
+    // closeGeometry draws it at once unless a batch is open. Textures blend by their own mode.
+    int openGeometry(SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+    void closeGeometry();
+    void flushGeometry();
     void fillContour(const std::vector<Vec2>& contour, Vec2 centerPx, float rotationDeg, Color color,
                      bool concave);
     void ring(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Vec2 centerPx, float rotationDeg,
               Color outerColor, Color innerColor);
-    void copyTexture(SDL_Texture* texture, Vec2 centerPx, Vec2 sizePx, float rotationDeg, Color tint,
-                     bool flipX, bool flipY);
+    /// `texture` stretched over the box of `sizePx` whose top-left corner is `topLeft`, turned
+    /// by `rotationDeg` about `pivot` (null: the box's centre).
+    void copyTexture(SDL_Texture* texture, Vec2 topLeft, Vec2 sizePx, const Vec2* pivot, float rotationDeg,
+                     Color tint, bool flipX, bool flipY);
+    bool viewportFillsTarget() const;
+    /// A white picture of a small shape without outline (alpha: its coverage), made once per
+    /// kind and whole-pixel size; null for shapes kept as geometry. `onPixels`: copied texel for
+    /// texel onto whole pixels (sampled nearest, no margin); otherwise filtered, with a margin
+    /// of one texel for the soft rim.
+    SDL_Texture* stampFor(const ShapeStyle& style, int width, int height, bool onPixels);
     void logOnce(const std::string& line);
 
     SDL_Surface* offscreen_ = nullptr;   // owned, with renderer_, when offscreen
@@ -97,8 +128,20 @@ private:
     std::unique_ptr<GlyphCache> glyphs_;
     std::unique_ptr<CanvasImageCache> images_;
     std::unordered_set<std::string> logged_;
-    std::vector<SDL_Vertex> vertices_;   // reused between draws
+    bool canBatch_ = false;              // a renderer that draws its copies as geometry
+    bool batching_ = false;
+    bool pixelScale_ = false;            // within a batch: one canvas pixel is one target pixel
+    SDL_Texture* geometryTexture_ = nullptr;
+    SDL_BlendMode geometryBlend_ = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> vertices_;   // the pending geometry, reused between draws
     std::vector<int> indices_;
+    // Contours of the shape being drawn, reused so that a shape allocates nothing.
+    std::vector<Vec2> contour_, rim_, body_, inner_, innerRim_;
+    std::vector<int> triangulation_, ears_;
+    // Small shapes drawn as one textured quad each on a batching canvas: a thin soft rim of
+    // triangles costs far more there than a quad.
+    std::unordered_map<uint64_t, TexturePtr> stamps_;
+    std::unique_ptr<Canvas> stampCanvas_;   // draws the stamps in software, made on first use
 };
 
 }  // namespace kh

@@ -20,26 +20,33 @@ void appendArc(std::vector<Vec2>& out, Vec2 center, Vec2 radius, float fromRad, 
 }
 
 void removeDuplicates(std::vector<Vec2>& contour) {
-    std::vector<Vec2> kept;
-    kept.reserve(contour.size());
+    size_t kept = 0;
     for (Vec2 p : contour) {
-        if (kept.empty() || (p - kept.back()).length() > 1e-4f) kept.push_back(p);
+        if (kept == 0 || (p - contour[kept - 1]).length() > 1e-4f) contour[kept++] = p;
     }
-    while (kept.size() > 1 && (kept.front() - kept.back()).length() <= 1e-4f) kept.pop_back();
-    contour.swap(kept);
+    while (kept > 1 && (contour.front() - contour[kept - 1]).length() <= 1e-4f) --kept;
+    contour.resize(kept);
 }
 
 // Positive orientation, no repeated points, and nothing left when there is no area.
-std::vector<Vec2> normalized(std::vector<Vec2> contour) {
+void normalize(std::vector<Vec2>& contour) {
     for (Vec2 p : contour) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return {};
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+            contour.clear();
+            return;
+        }
     }
     removeDuplicates(contour);
-    if (contour.size() < 3) return {};
+    if (contour.size() < 3) {
+        contour.clear();
+        return;
+    }
     const float area = signedArea(contour);
-    if (std::fabs(area) < 1e-6f) return {};
+    if (std::fabs(area) < 1e-6f) {
+        contour.clear();
+        return;
+    }
     if (area < 0) std::reverse(contour.begin(), contour.end());
-    return contour;
 }
 
 float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -56,18 +63,18 @@ float signedArea(const std::vector<Vec2>& contour) {
     return twice / 2;
 }
 
-std::vector<Vec2> shapeContour(const ShapeStyle& style, Vec2 sizePx) {
+void shapeContour(const ShapeStyle& style, Vec2 sizePx, std::vector<Vec2>& out) {
+    out.clear();
     const Vec2 half{std::fabs(sizePx.x) / 2, std::fabs(sizePx.y) / 2};
-    if (half.x <= 0 || half.y <= 0) return {};
-    std::vector<Vec2> out;
+    if (half.x <= 0 || half.y <= 0) return;
     switch (style.kind) {
     case ShapeKind::Rect:
-        out = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+        out.insert(out.end(), {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}});
         break;
     case ShapeKind::RoundBox: {
         const float r = (std::isfinite(style.cornerRadius) ? std::clamp(style.cornerRadius, 0.0f, 0.5f) : 0.0f) * 2 * std::min(half.x, half.y);
         if (r < 0.5f) {
-            out = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+            out.insert(out.end(), {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}});
             break;
         }
         const int seg = segmentsForArc(r, 0.25f);
@@ -88,25 +95,25 @@ std::vector<Vec2> shapeContour(const ShapeStyle& style, Vec2 sizePx) {
         for (Vec2 p : style.points) out.push_back({p.x * 2 * half.x, p.y * 2 * half.y});
         break;
     }
-    return normalized(std::move(out));
+    normalize(out);
 }
 
-std::vector<Vec2> lineContour(Vec2 a, Vec2 b, float widthPx) {
+void lineContour(Vec2 a, Vec2 b, float widthPx, std::vector<Vec2>& out) {
+    out.clear();
     const Vec2 d = b - a;
     const float len = d.length();
     const float r = std::fabs(widthPx) / 2;
-    if (r <= 0) return {};
+    if (r <= 0) return;
     const float angle = len > 1e-6f ? std::atan2(d.y, d.x) : 0.0f;
     const int seg = segmentsForArc(r, 0.5f);
-    std::vector<Vec2> out;
     appendArc(out, b, {r, r}, angle - kPi / 2, angle + kPi / 2, seg);
     appendArc(out, a, {r, r}, angle + kPi / 2, angle + 1.5f * kPi, seg);
-    return normalized(std::move(out));
+    normalize(out);
 }
 
-std::vector<Vec2> offsetContour(const std::vector<Vec2>& contour, float distance) {
+void offsetContour(const std::vector<Vec2>& contour, float distance, std::vector<Vec2>& out) {
     const size_t n = contour.size();
-    std::vector<Vec2> out(n);
+    out.resize(n);
     auto inwardNormal = [&](size_t from) {
         const Vec2 d = contour[(from + 1) % n] - contour[from];
         const float len = d.length();
@@ -126,12 +133,10 @@ std::vector<Vec2> offsetContour(const std::vector<Vec2>& contour, float distance
         const float cosHalf = std::max(m.x * n1.x + m.y * n1.y, 0.34f);
         out[i] = contour[i] + m * (distance / cosHalf);
     }
-    return out;
 }
 
-std::vector<int> triangulate(const std::vector<Vec2>& contour) {
-    std::vector<int> result;
-    std::vector<int> left(contour.size());
+void triangulate(const std::vector<Vec2>& contour, std::vector<int>& result, std::vector<int>& left) {
+    left.resize(contour.size());
     for (size_t i = 0; i < left.size(); ++i) left[i] = static_cast<int>(i);
     // Ear clipping: fine for the few dozen corners a picture has.
     size_t guard = left.size() * left.size() + 8;
@@ -160,7 +165,6 @@ std::vector<int> triangulate(const std::vector<Vec2>& contour) {
         // A self-crossing outline has no ears everywhere: fill the rest as a fan.
         for (size_t k = 1; k + 1 < left.size(); ++k) result.insert(result.end(), {left[0], left[k], left[k + 1]});
     }
-    return result;
 }
 
 Vec2 rotateOnScreen(Vec2 p, float degrees) {

@@ -15,6 +15,9 @@ public:
 
     /// Draws this drawable on `canvas` through `view`.
     virtual void draw(Canvas& canvas, const CameraView& view) = 0;
+    /// Makes ahead of drawing what drawing through `view` will need (glyphs, emoji, pictures),
+    /// so that a scene's first frame does not have to.
+    virtual void prepare(Canvas& /*canvas*/, const CameraView& /*view*/) {}
     /// Whether it wants drawing at all (beyond being active and enabled).
     virtual bool wantsDrawing() const { return true; }
     /// Active, enabled and wanting to be drawn.

@@ -54,6 +54,12 @@ void Label::draw(Canvas& canvas, const CameraView& view) {
     canvas.drawText(text, view.toCanvas(p.center), styleFor(view.pixelsPerUnit(), p));
 }
 
+void Label::prepare(Canvas& canvas, const CameraView& view) {
+    const Pose2D p = pose();
+    if (p.scale.x == 0 || p.scale.y == 0) return;
+    canvas.measureText(text, styleFor(view.pixelsPerUnit(), p));   // renders the block into the cache
+}
+
 KH_COMPONENT(Label)
 
 }  // namespace kh

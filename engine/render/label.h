@@ -34,6 +34,7 @@ public:
     void setTint(Color c) override { color = c; }
 
     void draw(Canvas& canvas, const CameraView& view) override;
+    void prepare(Canvas& canvas, const CameraView& view) override;
     bool wantsDrawing() const override { return !text.empty(); }
 
     static void describe(TypeBuilder<Label>& t);

@@ -33,17 +33,17 @@ void RenderSystem::draw(Game& game) {
 // Every drawable of the active objects, in scene order (depth first, as the tree is listed).
 void RenderSystem::collect(Game& game) {
     entries_.clear();
-    size_t index = 0;
-    std::function<void(SceneObject&)> visit = [&](SceneObject& o) {
-        if (!o.activeSelf() || o.destroyed()) return;
-        for (const auto& c : o.components()) {
-            auto* d = dynamic_cast<Drawable*>(c.get());
-            if (d && !d->destroyed() && d->enabled() && d->wantsDrawing())
-                entries_.push_back({d, o.layer(), d->sortingOrder, o.position().z, index++});
-        }
-        for (SceneObject* child : o.children()) visit(*child);
-    };
-    for (SceneObject* root : game.roots()) visit(*root);
+    for (SceneObject* root : game.roots()) collectFrom(*root);
+}
+
+void RenderSystem::collectFrom(SceneObject& o) {
+    if (!o.activeSelf() || o.destroyed()) return;
+    for (const auto& c : o.components()) {
+        auto* d = dynamic_cast<Drawable*>(c.get());
+        if (d && !d->destroyed() && d->enabled() && d->wantsDrawing())
+            entries_.push_back({d, o.layer(), d->sortingOrder, o.position().z, entries_.size()});
+    }
+    for (SceneObject* child : o.children()) collectFrom(*child);
 }
 
 void RenderSystem::drawCamera(Game& game, const CameraView& view, LayerMask layers) {
@@ -65,30 +65,52 @@ void RenderSystem::drawCamera(Game& game, const CameraView& view, LayerMask laye
 void RenderSystem::renderNow(Game& game) {
     drawnCount_ = 0;
     if (!canvas_) return;
+    canvas_->beginBatch();
+    drawScene(game);
+    canvas_->endBatch();
+}
+
+void RenderSystem::forEachView(Game& game, const std::function<void(const CameraView&, LayerMask, Camera*)>& fn) {
     const Vec2 target{static_cast<float>(canvas_->width()), static_cast<float>(canvas_->height())};
-    collect(game);
     const std::vector<Camera*> cameras = Camera::byDepth(game);
-    canvas_->clear(Color::black());   // the letterbox bars
-    auto fillView = [&](const CameraView& view, Color color) {
-        ShapeStyle backdrop;
-        backdrop.fill = color;
-        const Rect& r = view.viewportPx;
-        canvas_->drawShape(backdrop, {r.x + r.w / 2, r.y + r.h / 2}, {r.w, r.h}, 0);
-    };
     if (cameras.empty()) {
         // No camera: the default view of every layer, so a bare scene still shows.
-        const CameraView view =
-            CameraView::fit({0, 0}, Camera::kDefaultOrthographicSize, Camera::kDefaultAspect, target);
-        fillView(view, Camera::kDefaultBackground);
-        drawCamera(game, view, LayerMask::everything());
+        fn(CameraView::fit({0, 0}, Camera::kDefaultOrthographicSize, Camera::kDefaultAspect, target),
+           LayerMask::everything(), nullptr);
         return;
     }
-    for (size_t i = 0; i < cameras.size(); ++i) {
-        const CameraView view = cameras[i]->view(target);
-        if (i == 0) fillView(view, cameras[i]->background);
-        drawCamera(game, view, cameras[i]->cullingLayers);
-    }
+    for (Camera* camera : cameras) fn(camera->view(target), camera->cullingLayers, camera);
 }
+
+void RenderSystem::drawScene(Game& game) {
+    collect(game);
+    bool first = true;
+    forEachView(game, [&](const CameraView& view, LayerMask layers, Camera* camera) {
+        if (first) {
+            // Black letterbox bars, and the lowest camera's background under everything.
+            canvas_->clearWithBackdrop(Color::black(), view.viewportPx,
+                                       camera ? camera->background : Camera::kDefaultBackground);
+            first = false;
+        }
+        drawCamera(game, view, layers);
+    });
+}
+
+void RenderSystem::prepareScene(Game& game) {
+    scenePrepared_ = true;
+    if (!canvas_) return;
+    collect(game);
+    forEachView(game, [&](const CameraView& view, LayerMask layers, Camera*) {
+        for (const Entry& e : entries_)
+            if (layers.contains(e.layer)) e.drawable->prepare(*canvas_, view);
+    });
+}
+
+void RenderSystem::endFrame(Game& game) {
+    if (preparesScenes_ && !scenePrepared_) prepareScene(game);
+}
+
+void RenderSystem::sceneUnloading(Game&) { scenePrepared_ = false; }
 
 bool RenderSystem::screenshot(Game& game, const std::string& pngPath) {
     if (!canvas_) {

@@ -20,6 +20,7 @@ class Camera;
 class Canvas;
 class Drawable;
 class Game;
+class SceneObject;
 
 class RenderSystem : public Subsystem {
 public:
@@ -36,8 +37,14 @@ public:
 
     /// Draws the scene on the canvas now (without presenting it).
     void renderNow(Game& game);
+    /// Whether a newly loaded scene's glyphs, emoji and pictures are made at the end of the
+    /// frame it loads in, before it is drawn (a window, which draws every frame; headless runs
+    /// mostly never draw, so they make them only when drawing needs them).
+    void setPreparesScenes(bool on) { preparesScenes_ = on; }
+    /// Makes what drawing the scene through every camera will need, drawing nothing.
+    void prepareScene(Game& game);
     /// Draws the scene and writes it to `pngPath`; false (with a log line) on failure.
-    bool screenshot(Game& game, const std::string& pngPath);
+    virtual bool screenshot(Game& game, const std::string& pngPath);
 
     /// Something else a camera draws over its sprites (particle effects, debug views):
     /// called once per camera with the layers the camera draws.
@@ -52,6 +59,8 @@ public:
     static Canvas* measuringCanvas(Game& game);
 
     void draw(Game& game) override;
+    void endFrame(Game& game) override;
+    void sceneUnloading(Game& game) override;
     int order() const override { return 100; }
 
 private:
@@ -63,10 +72,17 @@ private:
         size_t sceneIndex;
     };
     void collect(Game& game);
+    void collectFrom(SceneObject& object);
+    void drawScene(Game& game);
+    /// Every camera by depth with its view and layers (the default view of everything when
+    /// the scene has no camera).
+    void forEachView(Game& game, const std::function<void(const CameraView&, LayerMask, Camera*)>& fn);
     void drawCamera(Game& game, const CameraView& view, LayerMask layers);
 
     std::unique_ptr<Canvas> canvas_;
     bool drawEveryFrame_ = false;
+    bool preparesScenes_ = false;
+    bool scenePrepared_ = false;
     std::vector<Entry> entries_;   // reused between frames
     std::vector<Entry> sorted_;
     std::vector<OverlayPass> overlays_;

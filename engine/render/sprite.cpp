@@ -78,6 +78,11 @@ void Sprite::draw(Canvas& canvas, const CameraView& view) {
     drawPicture(canvas, picture, style, at, sizePx, p.angleDeg, Color::white(), mirrorX, mirrorY);
 }
 
+void Sprite::prepare(Canvas& canvas, const CameraView& /*view*/) {
+    // Every size of an emoji is made with it, and a picture file is loaded whole.
+    if (picture.kind == PictureKind::Emoji || picture.kind == PictureKind::Image) picture.naturalAspect(canvas);
+}
+
 KH_COMPONENT(Sprite)
 
 }  // namespace kh

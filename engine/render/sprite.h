@@ -44,6 +44,7 @@ public:
     void setPictureText(const std::string& desc) override { setPicture(desc); }
 
     void draw(Canvas& canvas, const CameraView& view) override;
+    void prepare(Canvas& canvas, const CameraView& view) override;
     bool wantsDrawing() const override { return visible && picture.kind != PictureKind::None; }
 
     static void describe(TypeBuilder<Sprite>& t);

@@ -390,13 +390,16 @@ public:
         for (auto& [handle, b] : last) {
             Component* c = game_.resolve(handle);
             if (!c) continue;
-            const std::string where = b->file + ":" + std::to_string(b->line) + ": object \"" +
-                                      c->object().path() + "\", component " + b->className;
+            // Named only when something is wrong: a scene of a thousand components has no faults.
+            auto where = [&] {
+                return b->file + ":" + std::to_string(b->line) + ": object \"" + c->object().path() +
+                       "\", component " + b->className;
+            };
             for (auto& f : c->type().fields)
                 if (f.required && f.isSet && !f.isSet(*c))
-                    out.push_back(where + ", field \"" + f.name + "\": a required reference is not set");
+                    out.push_back(where() + ", field \"" + f.name + "\": a required reference is not set");
             if (c->type().dataFaults)
-                for (auto& fault : c->type().dataFaults(*c)) out.push_back(where + ": " + fault);
+                for (auto& fault : c->type().dataFaults(*c)) out.push_back(where() + ": " + fault);
         }
         return out;
     }

@@ -70,10 +70,21 @@ private:
         }
     }
 
+    // Letters, digits, every byte of a UTF-8 sequence and the punctuation a word may hold; one
+    // table look-up per byte (the biggest scene files run to some 200 KB).
+    struct WordChars {
+        bool table[256] = {};
+        constexpr WordChars() {
+            for (int c = 0x80; c < 256; ++c) table[c] = true;
+            for (int c = '0'; c <= '9'; ++c) table[c] = true;
+            for (int c = 'a'; c <= 'z'; ++c) table[c] = true;
+            for (int c = 'A'; c <= 'Z'; ++c) table[c] = true;
+            for (char c : std::string_view("_-+.#/@:()!*%=<>?&,'")) table[static_cast<unsigned char>(c)] = true;
+        }
+    };
     static bool isWordChar(unsigned char c) {
-        return c >= 0x80 || std::isalnum(c) || c == '_' || c == '-' || c == '+' || c == '.' || c == '#' ||
-               c == '/' || c == '@' || c == ':' || c == '(' || c == ')' || c == '!' || c == '*' || c == '%' ||
-               c == '=' || c == '<' || c == '>' || c == '?' || c == '&' || c == ',' || c == '\'';
+        static constexpr WordChars kWordChars;
+        return kWordChars.table[c];
     }
 
     bool parseToken(Token& t, int depth) {
@@ -132,6 +143,12 @@ private:
         ++pos_;
         t.kind = Token::Kind::String;
         while (pos_ < text_.size()) {
+            // The plain run up to the next quote, escape or line break in one go.
+            size_t plain = pos_;
+            while (plain < text_.size() && text_[plain] != '"' && text_[plain] != '\\' && text_[plain] != '\n') ++plain;
+            t.text.append(text_.data() + pos_, plain - pos_);
+            pos_ = plain;
+            if (pos_ >= text_.size()) break;
             char c = text_[pos_++];
             if (c == '"') return true;
             if (c == '\n') return fail("string is not closed before the end of the line");
@@ -145,8 +162,6 @@ private:
                     case '\\': t.text += '\\'; break;
                     default: return fail(std::string("unknown escape \\") + e + " in a string");
                 }
-            } else {
-                t.text += c;
             }
         }
         return fail("string is not closed");
@@ -169,7 +184,7 @@ private:
             Token head;
             if (!parseToken(head, depth)) return false;
             if (head.kind == Token::Kind::List) return fail("a statement cannot start with a list");
-            node.head = head.text;
+            node.head = std::move(head.text);
             for (;;) {
                 skipBlanks();
                 if (pos_ >= text_.size()) break;

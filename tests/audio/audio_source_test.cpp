@@ -77,6 +77,18 @@ TEST_F(AudioSourceTest, PlayLastsTheClipsLengthInFrames) {
     EXPECT_EQ(audio->mixer().activeVoices(), 0);
 }
 
+// A run without a sound device (headless, playscripts) never makes the samples it plays.
+TEST_F(AudioSourceTest, WithoutADeviceSoundsPlayTheirLengthWithoutBeingMade) {
+    load(R"(object "music" { AudioSource { clip "menu_tune"; loop true; playOnAwake true } }
+            object "door" { AudioSource { clip "creak" } })");
+    source("door")->play();
+    source("door")->playClipOnce("bell");
+    frames(120);
+    EXPECT_TRUE(source("music")->isPlaying());
+    EXPECT_FALSE(source("door")->isPlaying());
+    for (const char* name : {"menu_tune", "creak", "bell"}) EXPECT_FALSE(audio->library().sound(name)->made()) << name;
+}
+
 TEST_F(AudioSourceTest, LoopPlaysOnAndPlayRestartsInsteadOfOverlapping) {
     load(R"(object "fire" { AudioSource { clip "fire"; loop true } })");
     AudioSource* fire = source("fire");

@@ -183,6 +183,58 @@ TEST(AudioMixerTest, WithoutADeviceItLogsOneLineAndStillKeepsTime) {
     setCurrentLog(nullptr);
 }
 
+// A sound that counts how often its samples were made.
+struct CountedSound {
+    std::shared_ptr<int> made = std::make_shared<int>(0);
+    std::shared_ptr<const Sound> sound;
+    explicit CountedSound(size_t frames) {
+        sound = std::make_shared<const Sound>(frames, 44100, [made = made, frames] {
+            ++*made;
+            AudioClip clip;
+            clip.samples.assign(frames, 0.25f);
+            return clip;
+        });
+    }
+};
+
+// Without a device a sound's samples wait until something mixes them: playing it to its end
+// costs nothing but its length. With a device they are made before the callback can need them.
+TEST(AudioMixerTest, SamplesAreMadeOnlyWhenSomethingMixesThem) {
+    {
+        AudioMixer mixer;
+        CountedSound once(4410), looped(4410);
+        const VoiceId a = mixer.playSound(once.sound, 1.0f, false);
+        const VoiceId b = mixer.playSound(looped.sound, 1.0f, true);
+        mixer.advance(0.099);
+        EXPECT_TRUE(mixer.isPlaying(a));
+        mixer.advance(0.002);
+        EXPECT_FALSE(mixer.isPlaying(a));
+        EXPECT_TRUE(mixer.isPlaying(b));
+        EXPECT_EQ(*once.made, 0);
+        EXPECT_EQ(*looped.made, 0);
+        std::vector<float> out(64);
+        mixer.mixInto(out.data(), 64);
+        EXPECT_EQ(*looped.made, 1);
+        EXPECT_FLOAT_EQ(out[0], 0.25f);
+        mixer.mixInto(out.data(), 64);
+        EXPECT_EQ(*looped.made, 1);
+        EXPECT_EQ(*once.made, 0);
+    }
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        AudioMixer mixer;
+        CountedSound early(44100), late(44100);
+        mixer.playSound(early.sound, 1.0f, true);
+        ASSERT_TRUE(mixer.openDevice());
+        EXPECT_EQ(*early.made, 1);
+        mixer.playSound(late.sound, 1.0f, true);
+        EXPECT_EQ(*late.made, 1);
+    }
+    if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+}
+
 TEST(AudioMixerTest, DummyDeviceOpensPlaysAndCloses) {
     const char* before = std::getenv("SDL_AUDIODRIVER");
     const std::string saved = before ? before : "";

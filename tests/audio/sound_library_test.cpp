@@ -1,14 +1,17 @@
 #include "engine/audio/sound_library.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/menu_tune.h"
 #include "engine/core/log.h"
 
 namespace kh {
@@ -78,11 +81,59 @@ TEST_F(SoundLibraryTest, ClipsAreMadeOnceAndShared) {
     EXPECT_EQ(library.params("beep")->frequency, 1000);
 }
 
+// A sound's length is known before its samples exist, and it is the length they come out at.
+TEST_F(SoundLibraryTest, SoundsKnowTheirLengthBeforeTheSamplesAreMade) {
+    SoundLibrary library;
+    library.loadFile(SoundLibrary::defaultFile());
+    for (const std::string& name : library.names()) {
+        SCOPED_TRACE(name);
+        const auto sound = library.sound(name);
+        ASSERT_TRUE(sound);
+        EXPECT_FALSE(sound->made());
+        EXPECT_GT(sound->frames(), 0u);
+        const auto clip = library.clip(name);
+        EXPECT_TRUE(sound->made());
+        EXPECT_EQ(clip, sound->clip());
+        EXPECT_EQ(clip->samples.size(), sound->frames());
+        EXPECT_EQ(clip->sampleRate, sound->sampleRate());
+    }
+    EXPECT_EQ(library.sound("menu_tune")->frames(), menuTune().samples.size());
+}
+
+// The window's start-up: the tune is held back until it is made (sources start it when ready),
+// effects never are (a click right away is heard at once); in the end every sound is made.
+TEST_F(SoundLibraryTest, PreparingEverythingHoldsBackOnlyTheTune) {
+    SoundLibrary library;
+    library.loadFile(SoundLibrary::defaultFile());
+    library.prepareAllInBackground();
+    for (const char* name : kGameSounds) {
+        EXPECT_FALSE(library.preparing(name)) << name;
+        EXPECT_TRUE(library.sound(name)) << name;
+    }
+    EXPECT_TRUE(library.clip("click"));
+    for (int waited = 0; waited < 30000 && library.preparing(SoundLibrary::kMenuTune); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto tune = library.sound(SoundLibrary::kMenuTune);
+    ASSERT_TRUE(tune);
+    EXPECT_TRUE(tune->made());
+    auto allMade = [&] {
+        for (const auto& name : library.names())
+            if (!library.sound(name)->made()) return false;
+        return true;
+    };
+    for (int waited = 0; waited < 30000 && !allMade(); ++waited) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(allMade());
+    // A library that goes while its worker is busy stops it after the sound at hand.
+    SoundLibrary leaving;
+    leaving.loadFile(SoundLibrary::defaultFile());
+    leaving.prepareAllInBackground();
+}
+
 TEST_F(SoundLibraryTest, UnknownNameGivesNullAndOneLogLine) {
     SoundLibrary library;
     EXPECT_FALSE(library.has("trumpet"));
     EXPECT_EQ(library.clip("trumpet"), nullptr);
-    EXPECT_EQ(library.clip("trumpet"), nullptr);
+    EXPECT_EQ(library.sound("trumpet"), nullptr);
     ASSERT_EQ(log_.history().size(), 1u);
     EXPECT_EQ(log_.history()[0], "SoundLibrary: unknown sound \"trumpet\"");
 }

@@ -1,6 +1,7 @@
 #include "engine/audio/synth.h"
 
 #include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,24 @@ TEST(SynthTest, NonsenseParametersStillGiveAFiniteClip) {
     EXPECT_FALSE(clip.samples.empty());
     for (float v : clip.samples) ASSERT_TRUE(std::isfinite(v));
     EXPECT_LE(peakLevel(clip), kPeakLimit);
+}
+
+// Headless runs keep time by synthFrames alone, so it must name the length synthesize gives.
+TEST(SynthTest, FrameCountIsKnownWithoutSynthesizing) {
+    SynthParams repeated;
+    repeated.duration = 0.1234;
+    repeated.repeat = 3;
+    repeated.gap = 0.05;
+    SynthParams nonsense;
+    nonsense.duration = std::nan("");
+    nonsense.gap = std::numeric_limits<double>::infinity();
+    nonsense.repeat = 1000;
+    SynthParams longest;
+    longest.duration = 60;
+    longest.repeat = -2;
+    longest.gap = 9;
+    for (const SynthParams& p : {SynthParams{}, repeated, nonsense, longest})
+        EXPECT_EQ(synthFrames(p), synthesize(p).samples.size());
 }
 
 TEST(SynthTest, SoftLimitIsLinearBelowTheKneeAndStaysUnderTheCeiling) {

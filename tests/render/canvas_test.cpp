@@ -347,6 +347,72 @@ TEST_F(CanvasTest, NonsenseNumbersDrawNothingAndDoNotCrash) {
     EXPECT_TRUE(near(canvas->readPixel(77, 77), style.fill));
 }
 
+// Drawing as a window does (one geometry call per run of one texture, small shapes from stamps)
+// must give the picture the same calls give one by one: the same things on top, in the order
+// asked for, across runs of plain geometry, stamps, emoji and text.
+TEST(CanvasWindowDrawing, BatchedDrawsCoverInTheOrderTheyWereAsked) {
+    const Color red(1, 0, 0), green(0, 1, 0), yellow(1, 1, 0), halfBlue(0, 0, 1, 0.5f);
+    auto drawAll = [&](Canvas& c) {
+        c.clearWithBackdrop(Color::black(), Rect{0, 0, 200, 200}, kBackground);
+        ShapeStyle rect;
+        rect.fill = red;
+        c.drawShape(rect, {100, 100}, {120, 120}, 0);   // under everything
+        ShapeStyle ellipse;
+        ellipse.kind = ShapeKind::Ellipse;
+        ellipse.fill = green;
+        c.drawShape(ellipse, {100, 100}, {90, 90}, 0);   // a stamp on whole pixels
+        ShapeStyle turned;
+        turned.kind = ShapeKind::RoundBox;
+        turned.fill = halfBlue;
+        c.drawShape(turned, {60, 140}, {40, 40}, 30);    // a filtered stamp, translucent
+        c.drawEmoji("🔑", {100, 100}, 40, 0, Color::white(), false, false);
+        ShapeStyle outlined;
+        outlined.kind = ShapeKind::RoundBox;
+        outlined.fill = yellow;
+        outlined.outline = Color::black();
+        outlined.outlineWidthPx = 3;
+        c.drawShape(outlined, {100, 100}, {20, 20}, 0);  // geometry again, over the emoji
+        TextStyle text;
+        text.sizePx = 20;
+        text.color = Color::white();
+        c.drawText("Ab", {170, 30}, text);
+    };
+    auto single = Canvas::createOffscreen(200, 200);
+    auto batched = Canvas::createOffscreen(200, 200);
+    ASSERT_TRUE(single && batched);
+    batched->setWindowDrawing(true);
+    drawAll(*single);
+    batched->beginBatch();
+    drawAll(*batched);
+    EXPECT_EQ(batched->readPixel(100, 100), single->readPixel(100, 100)) << "reading draws what is pending first";
+    batched->endBatch();
+
+    auto near = [](Color a, Color b, float tolerance) {
+        return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance &&
+               std::fabs(a.b - b.b) <= tolerance;
+    };
+    const struct {
+        int x, y;
+        Color expected;
+        const char* what;
+    } points[] = {{100, 100, yellow, "the last shape is on top"},
+                  {100, 45, red, "the rectangle beyond the ellipse"},
+                  {100, 62, green, "the ellipse beyond the emoji"},
+                  {60, 140, Color(0.5f, 0, 0.5f), "the translucent turned box over the rectangle"},
+                  {10, 10, kBackground, "the background"}};
+    for (const auto& p : points) {
+        EXPECT_TRUE(near(single->readPixel(p.x, p.y), p.expected, 0.03f)) << p.what << " (one by one)";
+        EXPECT_TRUE(near(batched->readPixel(p.x, p.y), p.expected, 0.03f)) << p.what << " (batched)";
+    }
+    // The emoji and the text come out alike (sampled a little differently).
+    int alike = 0, sampled = 0;
+    for (int y = 80; y < 120; y += 3)
+        for (int x = 80; x < 120; x += 3, ++sampled) alike += near(single->readPixel(x, y), batched->readPixel(x, y), 0.2f);
+    for (int y = 20; y < 40; y += 2)
+        for (int x = 150; x < 190; x += 2, ++sampled) alike += near(single->readPixel(x, y), batched->readPixel(x, y), 0.2f);
+    EXPECT_GE(alike, sampled * 9 / 10);
+}
+
 TEST(CanvasOffscreen, RefusesABadSizeAndManyCanvasesLiveTogether) {
     EXPECT_EQ(Canvas::createOffscreen(0, 10), nullptr);
     auto a = Canvas::createOffscreen(10, 10);

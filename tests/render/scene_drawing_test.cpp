@@ -164,6 +164,29 @@ TEST_F(DrawingTest, DrawsOnlyWhenAskedUnlessEveryFrame) {
     EXPECT_TRUE(near(at({0, 0}), kRed));
 }
 
+TEST_F(DrawingTest, AWindowPreparesTheGlyphsOfANewSceneBeforeItsFirstDraw) {
+    Sprite* key = box("key", kRed);
+    key->setPicture("emoji:🔑");
+    auto* label = game.createObject("sign")->add<Label>();
+    label->setText("Door 7");
+    game.frame(1.0f / 60);
+    EXPECT_EQ(render->canvas()->cachedTextCount(), 0u) << "headless runs make glyphs only when they draw";
+    EXPECT_EQ(render->canvas()->cachedEmojiCount(), 0u);
+
+    render->setPreparesScenes(true);
+    game.frame(1.0f / 60);
+    EXPECT_EQ(render->canvas()->cachedTextCount(), 1u);
+    EXPECT_EQ(render->canvas()->cachedEmojiCount(), 1u);
+    render->renderNow(game);
+    EXPECT_EQ(render->canvas()->cachedTextCount(), 1u) << "drawing found the prepared text block";
+
+    // A scene change prepares again: the new label's text is made at the end of that frame.
+    render->sceneUnloading(game);
+    label->setText("Door 8");
+    game.frame(1.0f / 60);
+    EXPECT_EQ(render->canvas()->cachedTextCount(), 2u);
+}
+
 TEST(RenderSystem, WithoutACanvasOrAWritablePathScreenshotsFailCleanly) {
     Game game;
     auto* none = game.addSubsystem(std::make_unique<RenderSystem>(nullptr));

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/sdl_window.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/log.h"
@@ -44,15 +45,6 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, Vec2 sc
     }
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(w->renderer_, &info) == 0) w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    w->screen_ = SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
-                                   static_cast<int>(screenSize.x), static_cast<int>(screenSize.y));
-    if (!w->screen_) {
-        logLine(std::string("window: cannot make the screen picture: ") + SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureScaleMode(w->screen_, SDL_ScaleModeLinear);   // smooth when the window is not 720 x 1200
-    SDL_SetTextureBlendMode(w->screen_, SDL_BLENDMODE_NONE);    // the screen is opaque: copy, do not blend
-    w->targetScreen();
     return w;
 }
 
@@ -88,19 +80,52 @@ bool SdlWindow::outOfSight() const {
     return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
-void SdlWindow::targetScreen() { SDL_SetRenderTarget(renderer_, screen_); }
-
-void SdlWindow::present(Vec2 offsetPx, const std::function<void()>& overlay) {
-    SDL_SetRenderTarget(renderer_, nullptr);
+void SdlWindow::resetView() {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1, 1);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, channel(kBarColor.r), channel(kBarColor.g), channel(kBarColor.b), 255);
-    SDL_RenderClear(renderer_);
+}
+
+void SdlWindow::beginFrame(Vec2 offsetPx) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    resetView();
+    const Vec2 drawable = drawableSize();
     const Letterbox box = drawableLetterbox();
-    const SDL_FRect where{box.x + offsetPx.x, box.y + offsetPx.y, box.width, box.height};
-    SDL_RenderCopyF(renderer_, screen_, nullptr, &where);
+    if (box.width <= 0 || box.height <= 0) return;   // minimised: nothing is seen
+    const float scale = box.width / screenSize_.x;
+    // The viewport is whole pixels of the scaled screen: at most a fraction of a window pixel off.
+    const SDL_Rect view{static_cast<int>(std::lround((box.x + offsetPx.x) / scale)),
+                        static_cast<int>(std::lround((box.y + offsetPx.y) / scale)), static_cast<int>(screenSize_.x),
+                        static_cast<int>(screenSize_.y)};
+    const bool coversWindow = view.x <= 0 && view.y <= 0 && static_cast<float>(view.x + view.w) * scale >= drawable.x &&
+                              static_cast<float>(view.y + view.h) * scale >= drawable.y;
+    if (!coversWindow) {
+        SDL_SetRenderDrawColor(renderer_, channel(kBarColor.r), channel(kBarColor.g), channel(kBarColor.b), 255);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_RenderSetScale(renderer_, scale, scale);
+    SDL_RenderSetViewport(renderer_, &view);
+}
+
+void SdlWindow::present(const std::function<void()>& overlay) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    resetView();
     if (overlay) overlay();
     SDL_RenderPresent(renderer_);
-    targetScreen();
+}
+
+bool SdlWindow::targetScreen() {
+    if (!screen_) {
+        screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+                                    static_cast<int>(screenSize_.x), static_cast<int>(screenSize_.y));
+        if (!screen_) {
+            logLine(std::string("window: cannot make the screen picture: ") + SDL_GetError());
+            return false;
+        }
+    }
+    SDL_SetRenderTarget(renderer_, screen_);
+    resetView();
+    return true;
 }
 
 }  // namespace kh

@@ -1,6 +1,7 @@
 #pragma once
-// The desktop window: an SDL window with its renderer and the picture of the game's fixed
-// screen, which every frame is drawn into and then shown letterboxed in the window.
+// The desktop window: an SDL window with its renderer. Each frame is drawn straight into the
+// window, the game's fixed screen mapped onto its letterbox by the renderer's viewport and
+// scale; an offscreen picture of the screen is made only for what must read pixels back.
 #include <SDL2/SDL.h>
 
 #include <functional>
@@ -40,18 +41,24 @@ public:
     /// Minimised or hidden: nothing is seen, and presenting may not wait for the display.
     bool outOfSight() const;
 
-    /// Aims drawing at the game screen's picture (what the render system draws on).
-    void targetScreen();
-    /// Draws the game screen's picture letterboxed into the window, moved by `offsetPx`, then
-    /// `overlay` (drawing in window pixels), and shows the frame.
-    void present(Vec2 offsetPx, const std::function<void()>& overlay);
+    /// Starts a frame in the window: the bars where the screen does not reach, and drawing in
+    /// game screen pixels aimed at the letterbox moved by `offsetPx` (window pixels).
+    void beginFrame(Vec2 offsetPx);
+    /// Draws `overlay` (drawing in window pixels) over the frame and shows it.
+    void present(const std::function<void()>& overlay);
+    /// Aims drawing at an offscreen picture of the game screen, made on first use (to read a
+    /// frame back); false, with a log line, when it cannot be made. beginFrame aims at the
+    /// window again.
+    bool targetScreen();
 
 private:
     SdlWindow() = default;
+    /// Drawing in window pixels, nothing clipped.
+    void resetView();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* screen_ = nullptr;   // the game screen's picture, a render target
+    SDL_Texture* screen_ = nullptr;   // the offscreen picture of the game screen, once needed
     Vec2 screenSize_{720, 1200};
     bool vsync_ = false;
     bool videoStarted_ = false;

@@ -18,8 +18,14 @@ WindowRenderSystem::WindowRenderSystem(std::unique_ptr<SdlWindow> window)
     : WindowHolder{std::move(window)}, RenderSystem(screenCanvas(*WindowHolder::window)) {
     // The window runner draws, letterboxes and presents each frame itself.
     setDrawEveryFrame(false);
+    setPreparesScenes(true);
 }
 
 WindowRenderSystem::~WindowRenderSystem() = default;
+
+bool WindowRenderSystem::screenshot(Game& game, const std::string& pngPath) {
+    if (!window().targetScreen()) return false;
+    return RenderSystem::screenshot(game, pngPath);
+}
 
 }  // namespace kh

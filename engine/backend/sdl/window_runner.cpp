@@ -73,13 +73,13 @@ WindowRenderSystem* windowRenderOf(Game& game, const WindowOptions& options, Vec
 }
 
 /// How the overall volume is reached, and how the run opens and closes the sound device.
-struct Sound {
+struct SoundDevice {
     FocusPause::Volume volume;
     std::function<void()> openDevice;
     std::function<void()> closeDevice;
 };
 
-Sound soundOf(Game& game) {
+SoundDevice soundDeviceOf(Game& game) {
 #ifdef KH_WINDOW_HAS_AUDIO_SYSTEM
     if (auto* audio = game.subsystem<AudioSystem>())
         return {{[audio] { return audio->masterVolume(); }, [audio](float v) { audio->setMasterVolume(v); }},
@@ -146,8 +146,9 @@ std::function<void(Game&)> openWindowForPlayback(Game& game, const WindowOptions
         SDL_Event event;
         while (SDL_PollEvent(&event))
             if (event.type == SDL_QUIT) g.quit();
+        render->window().beginFrame({0, 0});
         render->renderNow(g);
-        render->window().present({0, 0}, [] {});
+        render->window().present({});
         if (afterPresent) afterPresent(g);
     };
 }
@@ -169,7 +170,7 @@ int runWindow(Game& game, const WindowOptions& options) {
     DisplaySleep& sleep = displaySleepOf(game, options.neverSleep);
     // The sound device opens once the first frame is on screen: finding one can take a tenth of
     // a second, and until then the mixer keeps time by the frames.
-    Sound sound = soundOf(game);
+    SoundDevice sound = soundDeviceOf(game);
     const FocusPause::Volume& volume = sound.volume;
 
     SdlEventFeeder feeder(options.touchMode);
@@ -238,8 +239,9 @@ int runWindow(Game& game, const WindowOptions& options) {
             drawnSignature = draw ? signature : drawnSignature;
         }
         if (draw) {
+            window.beginFrame(offset);
             render->renderNow(game);
-            window.present(offset, [&] {
+            window.present([&] {
                 if (showStats) drawReadout(canvas, readout, pixelScale);
             });
             mustDraw = false;
@@ -278,8 +280,7 @@ int runWindow(Game& game, const WindowOptions& options) {
     if (!sound.openDevice && sound.closeDevice) sound.closeDevice();
     int status = 0;
     if (!options.screenshotPath.empty()) {
-        window.targetScreen();   // the game screen still holds the last frame
-        if (!canvas.savePng(options.screenshotPath)) status = 2;
+        if (!render->screenshot(game, options.screenshotPath)) status = 2;
     }
     // Leave the game as it had itself: running, nothing held, the screen saver as the system has it.
     pause.focusGained(game.clock(), volume);
