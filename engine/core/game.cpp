@@ -1,6 +1,7 @@
 #include "engine/core/game.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/type_registry.h"
 
@@ -16,6 +17,7 @@ Game::Game() {
 }
 
 Game::~Game() {
+    tearingDown_ = true;
     unloadScene();
     for (auto* root : std::vector<SceneObject*>(persistentRoots_)) freeObject(root);
     persistentRoots_.clear();
@@ -27,6 +29,11 @@ Game::~Game() {
 }
 
 Game* Game::current() { return currentGame; }
+
+size_t Game::nextServiceSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
 
 void Game::makeCurrent() {
     currentGame = this;
@@ -350,11 +357,14 @@ std::vector<Subsystem*> Game::subsystemSnapshot() const {
     return list;
 }
 
+// Component::isActiveAndEnabled, written out for the frame's walks over every component.
+bool Game::runsNow(const Component& c) { return c.enabled_ && !c.destroyed_ && c.owner_->activeInHierarchy(); }
+
 void Game::runStarts() {
     size_t n = components_.size();
     for (size_t i = 0; i < n && i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (!c->started_ && c->created_ && !c->destroyed_ && !c->owner_->destroyPending_ && c->isActiveAndEnabled()) {
+        if (!c->started_ && c->created_ && !c->destroyed_ && !c->owner_->destroyPending_ && runsNow(*c)) {
             c->started_ = true;
             c->onStart();
         }
@@ -365,7 +375,7 @@ void Game::runUpdates() {
     size_t n = components_.size();
     for (size_t i = 0; i < n && i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->onUpdate();
+        if (c->started_ && !c->destroyed_ && runsNow(*c)) c->onUpdate();
     }
 }
 
@@ -378,7 +388,7 @@ void Game::runPhysics() {
         size_t n = components_.size();
         for (size_t i = 0; i < n && i < components_.size(); ++i) {
             Component* c = components_[i];
-            if (c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->onPhysicsStep();
+            if (c->started_ && !c->destroyed_ && runsNow(*c)) c->onPhysicsStep();
         }
         for (auto* s : subsystemSnapshot()) s->physicsStep(*this, step);
     }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -125,12 +126,15 @@ public:
     /// Any shared service by type (the preference store, the sound library, ...).
     template <class T>
     void provide(std::shared_ptr<T> service) {
+        const size_t slot = serviceSlot<std::remove_cv_t<T>>();
+        if (serviceBySlot_.size() <= slot) serviceBySlot_.resize(slot + 1, nullptr);
+        serviceBySlot_[slot] = service.get();
         services_[std::type_index(typeid(T))] = std::move(service);
     }
     template <class T>
     T* service() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const size_t slot = serviceSlot<std::remove_cv_t<T>>();
+        return slot < serviceBySlot_.size() ? static_cast<T*>(serviceBySlot_[slot]) : nullptr;
     }
 
 private:
@@ -153,6 +157,7 @@ private:
     void deliverEnable(Component& c);
     void deliverDisable(Component& c);
     std::vector<Subsystem*> subsystemSnapshot() const;
+    static bool runsNow(const Component& c);
     void runStarts();
     void runUpdates();
     void runPhysics();
@@ -192,12 +197,25 @@ private:
     TemplateLoader templateLoader_;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
     std::map<std::type_index, std::shared_ptr<void>> services_;
+    // The same services by a number per type, so a lookup (several per screen pick) is one step.
+    std::vector<void*> serviceBySlot_;
+    // subsystem<S>() answers by the same numbers: (looked up, what was found).
+    mutable std::vector<std::pair<bool, Subsystem*>> subsystemBySlot_;
+    bool tearingDown_ = false;
+
+    static size_t nextServiceSlot();
+    template <class T>
+    static size_t serviceSlot() {
+        static const size_t slot = nextServiceSlot();
+        return slot;
+    }
 };
 
 template <class S>
 S* Game::addSubsystem(std::unique_ptr<S> s) {
     S* raw = s.get();
     subsystems_.push_back(std::move(s));
+    subsystemBySlot_.clear();
     std::stable_sort(subsystems_.begin(), subsystems_.end(),
                      [](const auto& a, const auto& b) { return a->order() < b->order(); });
     return raw;
@@ -205,9 +223,22 @@ S* Game::addSubsystem(std::unique_ptr<S> s) {
 
 template <class S>
 S* Game::subsystem() const {
+    // The answer is kept per type until the next addSubsystem (a screen pick asks for the
+    // render system several times); not while the game is being torn down.
+    const size_t slot = serviceSlot<S>();
+    if (!tearingDown_ && slot < subsystemBySlot_.size() && subsystemBySlot_[slot].first)
+        return static_cast<S*>(subsystemBySlot_[slot].second);
+    S* found = nullptr;
     for (auto& s : subsystems_)
-        if (auto* t = dynamic_cast<S*>(s.get())) return t;
-    return nullptr;
+        if (auto* t = dynamic_cast<S*>(s.get())) {
+            found = t;
+            break;
+        }
+    if (!tearingDown_) {
+        if (subsystemBySlot_.size() <= slot) subsystemBySlot_.resize(slot + 1);
+        subsystemBySlot_[slot] = {true, found};
+    }
+    return found;
 }
 
 template <class T>

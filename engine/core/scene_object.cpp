@@ -18,12 +18,6 @@ std::string SceneObject::path() const {
     return p;
 }
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
-}
-
 void SceneObject::setActive(bool on) {
     if (active_ == on) return;
     bool was = activeInHierarchy();

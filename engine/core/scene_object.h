@@ -35,7 +35,11 @@ public:
 
     // ---- activity ----
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        for (const SceneObject* o = this; o; o = o->parent_)
+            if (!o->active_) return false;
+        return true;
+    }
     /// Activates or deactivates the object; components below it get onEnable / onDisable.
     void setActive(bool on);
     /// Marked for destruction at the end of the frame.

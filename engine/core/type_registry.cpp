@@ -12,6 +12,7 @@ const FieldInfo* TypeInfo::field(std::string_view n) const {
 }
 
 const MethodInfo* TypeInfo::method(std::string_view n) const {
+    if (methodLengthsCover == methods.size() && !(methodLengths >> (n.size() % 64) & 1)) return nullptr;
     for (auto& m : methods)
         if (m.name == n) return &m;
     return nullptr;

@@ -74,6 +74,12 @@ struct TypeInfo {
     /// flat polygon), checked once a scene is built; empty when all is well, or when not given.
     std::function<std::vector<std::string>(const Component&)> dataFaults;
 
+    // Which name lengths (mod 64) the methods have, kept by TypeBuilder, so a message that no
+    // method takes (most, for most classes) is turned away at once; used while it covers every
+    // method (methodLengthsCover == methods.size()).
+    uint64_t methodLengths = 0;
+    size_t methodLengthsCover = 0;
+
     const FieldInfo* field(std::string_view n) const;
     const MethodInfo* method(std::string_view n) const;
     /// The by-name method bound to a member function pointer (see memberKey), or nullptr.
@@ -304,7 +310,10 @@ private:
                 existing = std::move(m);
                 return;
             }
+        const bool covered = info_.methodLengthsCover == info_.methods.size();
+        info_.methodLengths |= uint64_t(1) << (m.name.size() % 64);
         info_.methods.push_back(std::move(m));
+        if (covered) info_.methodLengthsCover = info_.methods.size();
     }
     TypeInfo& info_;
 };

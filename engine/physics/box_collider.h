@@ -9,6 +9,11 @@ public:
     Vec2 size{1, 1};  // full width and height before scale
 
     ColliderDef def() const override;
+    std::optional<bool> sameSettingsAs(const ColliderDef& held) const override {
+        // def() leaves the radius and outline at their defaults.
+        return sameBaseAs(held, ColliderShape::Box) && held.size == size && held.radius == ColliderDef{}.radius &&
+               held.points.empty();
+    }
     /// Resizes the box at run time; 0 x 0 makes it untouchable and meet nothing.
     void setSize(Vec2 s);
 

@@ -21,6 +21,9 @@ public:
 
     /// The collider's shape and settings as the physics world takes them.
     virtual ColliderDef def() const = 0;
+    /// Whether `held` has the settings of def() (the enabled flag aside), when a shape can tell
+    /// without making a definition; nothing when it cannot (then def() is compared).
+    virtual std::optional<bool> sameSettingsAs(const ColliderDef&) const { return std::nullopt; }
 
     /// The enabled flag (Component::enabled).
     bool colliderEnabled() const { return enabled(); }
@@ -51,6 +54,11 @@ protected:
     void onDestroy() override;
     /// A definition with the shared settings filled in.
     ColliderDef baseDef(ColliderShape shape) const;
+    /// Whether `held` has the shared settings of baseDef(shape).
+    bool sameBaseAs(const ColliderDef& held, ColliderShape shape) const {
+        return held.shape == shape && held.isTrigger == isTrigger && held.density == density &&
+               held.friction == friction && held.bounciness == bounciness && held.offset == offset;
+    }
     /// Tells the world about a changed shape (size, radius, outline or offset).
     void shapeChanged();
 

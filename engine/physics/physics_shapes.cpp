@@ -117,9 +117,24 @@ namespace {
 // Within this distance of the origin the distance routine finds every clear overlap of boxes.
 constexpr float kExactReach = 8;
 
-// The world box of a polygon that is an upright rectangle where it stands (no turn), if it is one.
+// The world box of a box shape that does not turn where it stands.
 bool uprightBox(const b2Shape& shape, const b2Transform& xf, b2AABB& box) {
-    if (shape.GetType() != b2Shape::e_polygon || xf.q.s != 0 || xf.q.c != 1) return false;
+    if (xf.q.s != 0 || xf.q.c != 1 || !physicsIsAxisBox(shape)) return false;
+    const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+    b2Vec2 low = polygon.m_vertices[0], high = low;
+    for (int32 i = 1; i < 4; ++i) {
+        low = b2Min(low, polygon.m_vertices[i]);
+        high = b2Max(high, polygon.m_vertices[i]);
+    }
+    box.lowerBound = low + xf.p;
+    box.upperBound = high + xf.p;
+    return true;
+}
+
+}  // namespace
+
+bool physicsIsAxisBox(const b2Shape& shape) {
+    if (shape.GetType() != b2Shape::e_polygon) return false;
     const auto& polygon = static_cast<const b2PolygonShape&>(shape);
     if (polygon.m_count != 4) return false;
     b2Vec2 low = polygon.m_vertices[0], high = low;
@@ -131,30 +146,28 @@ bool uprightBox(const b2Shape& shape, const b2Transform& xf, b2AABB& box) {
         const b2Vec2 v = polygon.m_vertices[i];
         if ((v.x != low.x && v.x != high.x) || (v.y != low.y && v.y != high.y)) return false;
     }
-    box.lowerBound = low + xf.p;
-    box.upperBound = high + xf.p;
     return true;
 }
 
-}  // namespace
+std::optional<bool> physicsClearBoxOverlap(const b2AABB& a, const b2AABB& b) {
+    const float gapX = std::max(a.lowerBound.x - b.upperBound.x, b.lowerBound.x - a.upperBound.x);
+    const float gapY = std::max(a.lowerBound.y - b.upperBound.y, b.lowerBound.y - a.upperBound.y);
+    float reach = 0;
+    for (const b2AABB& box : {a, b})
+        reach = std::max({reach, std::abs(box.lowerBound.x), std::abs(box.lowerBound.y), std::abs(box.upperBound.x),
+                          std::abs(box.upperBound.y)});
+    const float margin = 1e-3f + 1e-4f * reach;
+    if (gapX > margin || gapY > margin) return false;
+    // Far from the origin the distance routine may miss an overlap (float steps grow): there it
+    // keeps the last word.
+    if (gapX < -margin && gapY < -margin && reach <= kExactReach) return true;
+    return std::nullopt;
+}
 
 bool physicsShapesOverlap(const b2Shape& a, const b2Transform& xfA, const b2Shape& b, const b2Transform& xfB) {
-    // Two upright boxes (most triggers) clearly apart or clearly overlapping need no distance
-    // routine; within a margin far beyond rounding of touching, it decides as for any shapes.
     b2AABB boxA, boxB;
-    if (uprightBox(a, xfA, boxA) && uprightBox(b, xfB, boxB)) {
-        const float gapX = std::max(boxA.lowerBound.x - boxB.upperBound.x, boxB.lowerBound.x - boxA.upperBound.x);
-        const float gapY = std::max(boxA.lowerBound.y - boxB.upperBound.y, boxB.lowerBound.y - boxA.upperBound.y);
-        float reach = 0;
-        for (const b2AABB& box : {boxA, boxB})
-            reach = std::max({reach, std::abs(box.lowerBound.x), std::abs(box.lowerBound.y), std::abs(box.upperBound.x),
-                              std::abs(box.upperBound.y)});
-        const float margin = 1e-3f + 1e-4f * reach;
-        if (gapX > margin || gapY > margin) return false;
-        // Far from the origin the distance routine may miss an overlap (float steps grow): there
-        // it keeps the last word.
-        if (gapX < -margin && gapY < -margin && reach <= kExactReach) return true;
-    }
+    if (uprightBox(a, xfA, boxA) && uprightBox(b, xfB, boxB))
+        if (const std::optional<bool> clear = physicsClearBoxOverlap(boxA, boxB)) return *clear;
     b2DistanceInput input;
     input.proxyA.Set(&a, 0);
     input.proxyB.Set(&b, 0);

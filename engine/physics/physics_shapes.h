@@ -2,6 +2,7 @@
 // Box2D shapes built from collider outlines, with the owner's scale baked in, and the exact
 // overlap test of two shapes. Degenerate outlines (0 x 0 boxes, zero radii, flat polygons)
 // give no shape at all, since Box2D refuses them.
+#include <optional>
 #include <vector>
 
 #include <box2d/b2_circle_shape.h>
@@ -32,5 +33,11 @@ PhysicsShapeSet physicsPolygonShapes(const std::vector<Vec2>& points, Vec2 offse
 
 /// True when two placed shapes share area or touch, without Box2D's polygon skin.
 bool physicsShapesOverlap(const b2Shape& a, const b2Transform& xfA, const b2Shape& b, const b2Transform& xfB);
+
+/// Whether a shape is a box along its own axes (a polygon of four corners, sides along x and y).
+bool physicsIsAxisBox(const b2Shape& shape);
+/// What physicsShapesOverlap says of two such boxes that do not turn, given their world boxes
+/// (without the skin), when it is clear from the boxes alone; nothing when they nearly touch.
+std::optional<bool> physicsClearBoxOverlap(const b2AABB& a, const b2AABB& b);
 
 }  // namespace kh

@@ -226,7 +226,9 @@ void PhysicsSystem::refreshColliders(Owner& owner) {
     // changed: a refused new shape drops the collider from the list).
     const bool changed = std::any_of(owner.colliders.begin(), owner.colliders.end(), [this](const Collider* c) {
         const ColliderDef* held = c->system_ == this ? world_.colliderSettings(c->id_) : nullptr;
-        return held && !sameSettings(*held, c->def());
+        if (!held) return false;
+        const std::optional<bool> same = c->sameSettingsAs(*held);
+        return same ? !*same : !sameSettings(*held, c->def());
     });
     if (changed)
         for (Collider* c : std::vector<Collider*>(owner.colliders)) colliderShapeChanged(*c);

@@ -455,12 +455,33 @@ void PhysicsWorld::findTriggerOverlaps(PairList& pairs) {
     if (placedGeneration_ != fixtureGeneration_) {
         placed_.clear();
         for (const auto& [id, collider] : colliders_)
-            for (const b2Fixture* fixture : collider.fixtures)
-                placed_.push_back({0, 0, 0, 0, fixture, &collider, collider.owner, collider.def.isTrigger, false,
-                                   collider.fixtures.size() > 1});
+            for (const b2Fixture* fixture : collider.fixtures) {
+                PlacedFixture p{0, 0, 0, 0, fixture, &collider, collider.owner, collider.def.isTrigger, false,
+                                collider.fixtures.size() > 1, physicsIsAxisBox(*fixture->GetShape()), false, {}, {}};
+                if (p.axisBox) {
+                    const auto& box = static_cast<const b2PolygonShape&>(*fixture->GetShape());
+                    b2Vec2 low = box.m_vertices[0], high = low;
+                    for (int32 i = 1; i < 4; ++i) {
+                        low = b2Min(low, box.m_vertices[i]);
+                        high = b2Max(high, box.m_vertices[i]);
+                    }
+                    p.low = {low.x, low.y};
+                    p.high = {high.x, high.y};
+                }
+                placed_.push_back(p);
+            }
     }
     for (PlacedFixture& p : placed_) {
-        const b2AABB box = fixtureBox(*p.fixture);
+        const b2Transform& where = p.fixture->GetBody()->GetTransform();
+        p.upright = p.axisBox && where.q.s == 0 && where.q.c == 1;
+        b2AABB box;
+        if (p.upright) {  // the corners moved, with Box2D's skin: its own box, a rounding apart at most
+            const float skin = p.fixture->GetShape()->m_radius;
+            box.lowerBound = where.p + b2Vec2(p.low.x, p.low.y) - b2Vec2(skin, skin);
+            box.upperBound = where.p + b2Vec2(p.high.x, p.high.y) + b2Vec2(skin, skin);
+        } else {
+            box = fixtureBox(*p.fixture);
+        }
         p.left = box.lowerBound.x;
         p.bottom = box.lowerBound.y;
         p.right = box.upperBound.x;
@@ -477,6 +498,11 @@ void PhysicsWorld::findTriggerOverlaps(PairList& pairs) {
     }
     if (!anyTrigger) return;
 
+    // A box's own outline: its fixture's box less the polygon skin Box2D adds.
+    auto shapeBox = [](const PlacedFixture& p) {
+        const float skin = p.fixture->GetShape()->m_radius;
+        return b2AABB{{p.left + skin, p.bottom + skin}, {p.right - skin, p.top - skin}};
+    };
     auto overlap = [](const PlacedFixture& piece, const PlacedFixture& other) {
         return physicsShapesOverlap(*piece.fixture->GetShape(), piece.fixture->GetBody()->GetTransform(),
                                     *other.fixture->GetShape(), other.fixture->GetBody()->GetTransform());
@@ -496,6 +522,12 @@ void PhysicsWorld::findTriggerOverlaps(PairList& pairs) {
             if (second.trigger && (a->severalPieces || b->severalPieces)) {
                 candidates_.push_back({&first, &second});
                 continue;
+            }
+            if (a->upright && b->upright) {  // most triggers: boxes that do not turn
+                if (const std::optional<bool> clear = physicsClearBoxOverlap(shapeBox(*a), shapeBox(*b))) {
+                    if (*clear) addPair(pairs, *first.collider->ownerData, *second.collider->ownerData);
+                    continue;
+                }
             }
             if (overlap(first, second) || (second.trigger && overlap(second, first)))
                 addPair(pairs, *first.collider->ownerData, *second.collider->ownerData);

@@ -230,6 +230,9 @@ private:
         bool trigger;
         bool moving;       // countsAsMoving(its owner) this step
         bool severalPieces;
+        bool axisBox;      // a box along its own axes
+        bool upright;      // ... that does not turn this step
+        Vec2 low, high;    // an axis box's corners on its body
     };
     // Every fixture, by the left side of its box. Kept from step to step while no fixture is
     // made or destroyed (fixtureGeneration_), when re-sorting it costs little: things move a bit.

@@ -337,6 +337,28 @@ TEST_F(HitTest, FindsTheNearestUsableCollider) {
     }
 }
 
+// Fields written directly (scene data, playscripts) take effect at the next frame's first pick.
+TEST_F(HitTest, BoxFieldsWrittenDirectlyTakeEffectInTheNextFrame) {
+    auto* frontBox = front->get<BoxCollider>();
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        Vec2 at;
+        SceneObject* found;
+    } cases[] = {
+        {"size", [&] { frontBox->size = {0.2f, 0.2f}; }, {0.2f, 0}, back},
+        {"offset", [&] { frontBox->offset = {3, 0}; }, {3.5f, 0}, front},
+        {"trigger", [&] { frontBox->isTrigger = false; }, {3.5f, 0}, front},
+    };
+    for (auto& c : cases) {
+        frames(1);
+        c.write();
+        frames(1);
+        EXPECT_EQ(physics->hitWorld(c.at), c.found) << c.what;
+    }
+    EXPECT_FALSE(physics->world().colliderDef(frontBox->colliderId())->isTrigger);
+}
+
 TEST_F(HitTest, SeesAMoveMadeInTheSameFrame) {
     frames(2);
     back->setPosition({3, 3, 1});
