@@ -257,6 +257,12 @@ void PhysicsWorld::rebuildFixtures(Collider& collider) {
     if (def.isTrigger && !owner.bodyDef) {
         if (!shapes.empty()) {
             collider.loose = std::make_unique<PhysicsShapeSet>(std::move(shapes));
+            collider.looseReach = 0;
+            for (const b2PolygonShape& polygon : collider.loose->polygons)
+                for (int32 i = 0; i < polygon.m_count; ++i)
+                    collider.looseReach = std::max(collider.looseReach, polygon.m_vertices[i].Length());
+            for (const b2CircleShape& circle : collider.loose->circles)
+                collider.looseReach = std::max(collider.looseReach, circle.m_p.Length() + circle.m_radius);
             loose_.push_back(&collider);
             newContactsBody_->SetTransform(b2Vec2(0, 0), 0);
         }
@@ -645,6 +651,10 @@ void PhysicsWorld::pickInto(Vec2 worldPoint, std::vector<PickHit>& hits) const {
     });
     for (const Collider* collider : loose_) {
         const b2Transform& where = collider->ownerData->body->GetTransform();
+        // Too far from the owner to be inside any piece (with room for rounding): most are.
+        const b2Vec2 away = p - where.p;
+        const float reach = collider->looseReach * (1 + 1e-3f) + 1e-3f * (1 + std::abs(where.p.x) + std::abs(where.p.y));
+        if (away.LengthSquared() > reach * reach) continue;
         bool inside = false;
         forPieces(*collider->loose, [&](const b2Shape& piece) { inside = inside || piece.TestPoint(where, p); });
         if (inside) hit(*collider);

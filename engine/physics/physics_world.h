@@ -175,6 +175,7 @@ private:
         // Box2D never pairs triggers (the world tests them), so their proxies would only cost
         // it a tree update and a pair search for every move.
         std::unique_ptr<PhysicsShapeSet> loose;
+        float looseReach = 0;  // how far from the owner's origin its loose shapes reach
         uint64_t made = 0;  // when its shapes were last made (fixtureGeneration_), for their order
     };
     struct Owner {

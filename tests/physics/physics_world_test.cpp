@@ -230,6 +230,14 @@ TEST_F(PhysicsWorldTest, TriggerOfAnOwnerWithoutBodyJoinsItsLaterBody) {
     EXPECT_EQ(world.pickNearest({5.2f, 0}), std::nullopt);
     EXPECT_EQ(world.pickNearest({8, 0}), std::nullopt);
     EXPECT_TRUE(world.overlapBox({6, 0}, {6, 1}).empty());
+
+    // A turned, scaled one is found up to its far corners and not beyond its sides.
+    world.addCollider(4, boxDef({2, 1}, true));
+    world.setOwnerTransform(4, {10, 0}, 90, {1.5f, 1}, 0);  // 3 x 1 before turning: 1 x 3 after
+    EXPECT_EQ(world.pickNearest({10.49f, 1.49f}), 4u);
+    EXPECT_EQ(world.pickNearest({9.51f, -1.49f}), 4u);
+    EXPECT_EQ(world.pickNearest({10.6f, 0}), std::nullopt);
+    EXPECT_EQ(world.pickNearest({10, 1.6f}), std::nullopt);
 }
 
 // Ways a collider stops overlapping without moving: each gives an exit at the next step.
