@@ -129,10 +129,10 @@ void PhysicsSystem::colliderShapeChanged(Collider& c) {
     }
     // Anything else is replaced whole; between two steps this gives no contact events.
     const uint64_t key = c.object().id().key();
+    ColliderDef replacement = def;
+    replacement.enabled = held->enabled;   // before the removal frees what `held` points at
     world_.removeCollider(c.id_);
     colliders_.erase(c.id_);
-    ColliderDef replacement = def;
-    replacement.enabled = held->enabled;
     c.id_ = world_.addCollider(key, replacement);
     if (c.id_ != 0) {
         colliders_[c.id_] = &c;
