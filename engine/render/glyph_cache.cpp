@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kEmojiFontPath = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 constexpr const char* kRegularFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr size_t kSizedFontCapacity = 64;   // per-size fonts kept open, both faces together
 constexpr int kEmojiStrikePx = 109;   // the one bitmap size the colour emoji font holds
 constexpr int kMaxOutlinePx = 16;
 
@@ -204,6 +205,7 @@ GlyphCache::~GlyphCache() {
     for (TTF_Font* f : {emojiFont_, regularFont_, boldFont_}) {
         if (f) TTF_CloseFont(f);
     }
+    for (auto& [key, f] : sizedFonts_) TTF_CloseFont(f);
 }
 
 bool GlyphCache::hasEmoji(std::string_view utf8) const {
@@ -269,9 +271,18 @@ std::unique_ptr<EmojiGlyph> GlyphCache::renderEmoji(const std::string& utf8) {
 }
 
 TTF_Font* GlyphCache::textFont(const TextLayout& layout) {
-    TTF_Font* font = layout.bold && boldFont_ ? boldFont_ : regularFont_;
-    // One font object per face, resized on demand: SDL_ttf keeps its own glyph cache per size.
-    TTF_SetFontSize(font, layout.sizePx);
+    const bool bold = layout.bold && boldFont_;
+    TTF_Font* font = nullptr;
+    if (auto it = sizedFonts_.find({bold, layout.sizePx}); it != sizedFonts_.end()) {
+        font = it->second;
+    } else if (sizedFonts_.size() < kSizedFontCapacity) {
+        font = openFont(bold ? kBoldFontPath : kRegularFontPath, layout.sizePx);
+        if (font) sizedFonts_[{bold, layout.sizePx}] = font;
+    }
+    if (!font) {  // past the capacity (or the file went away): the shared face, resized
+        font = bold ? boldFont_ : regularFont_;
+        TTF_SetFontSize(font, layout.sizePx);
+    }
     static constexpr int kAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
     TTF_SetFontWrappedAlign(font, kAlign[static_cast<int>(layout.align)]);
     return font;

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,6 +102,9 @@ private:
     TTF_Font* emojiFont_ = nullptr;
     TTF_Font* regularFont_ = nullptr;
     TTF_Font* boldFont_ = nullptr;
+    // One open font per face and size in use: resizing a font object empties SDL_ttf's glyph
+    // cache, which made every text block load its glyphs again.
+    std::map<std::pair<bool, int>, TTF_Font*> sizedFonts_;
     Lru<EmojiGlyph> emojis_;
     Lru<TextImage> texts_;
 };

@@ -106,11 +106,17 @@ void RenderSystem::prepareScene(Game& game) {
     });
 }
 
+// A frame starts the components of a scene loaded before it right after this.
+void RenderSystem::beginFrame(Game&) { sceneAwaitsStart_ = false; }
+
 void RenderSystem::endFrame(Game& game) {
-    if (preparesScenes_ && !scenePrepared_) prepareScene(game);
+    if (preparesScenes_ && !scenePrepared_ && !sceneAwaitsStart_) prepareScene(game);
 }
 
-void RenderSystem::sceneUnloading(Game&) { scenePrepared_ = false; }
+void RenderSystem::sceneUnloading(Game&) {
+    scenePrepared_ = false;
+    sceneAwaitsStart_ = true;
+}
 
 bool RenderSystem::screenshot(Game& game, const std::string& pngPath) {
     if (!canvas_) {

@@ -37,10 +37,14 @@ public:
 
     /// Draws the scene on the canvas now (without presenting it).
     void renderNow(Game& game);
-    /// Whether a newly loaded scene's glyphs, emoji and pictures are made at the end of the
-    /// frame it loads in, before it is drawn (a window, which draws every frame; headless runs
+    /// Whether a newly loaded scene's glyphs, emoji and pictures are made before it is first
+    /// drawn, at the end of its first frame (a window, which draws every frame; headless runs
     /// mostly never draw, so they make them only when drawing needs them).
     void setPreparesScenes(bool on) { preparesScenes_ = on; }
+    /// True from a scene load inside a frame until the next frame begins: the new scene's
+    /// components have not started yet (a menu has not hidden its other languages, say), so a
+    /// window neither prepares nor shows it before that frame has run.
+    bool sceneAwaitsStart() const { return sceneAwaitsStart_; }
     /// Makes what drawing the scene through every camera will need, drawing nothing.
     void prepareScene(Game& game);
     /// Draws the scene and writes it to `pngPath`; false (with a log line) on failure.
@@ -58,6 +62,7 @@ public:
     /// shared offscreen one; null when SDL cannot make one.
     static Canvas* measuringCanvas(Game& game);
 
+    void beginFrame(Game& game) override;
     void draw(Game& game) override;
     void endFrame(Game& game) override;
     void sceneUnloading(Game& game) override;
@@ -83,6 +88,7 @@ private:
     bool drawEveryFrame_ = false;
     bool preparesScenes_ = false;
     bool scenePrepared_ = false;
+    bool sceneAwaitsStart_ = false;
     std::vector<Entry> entries_;   // reused between frames
     std::vector<Entry> sorted_;
     std::vector<OverlayPass> overlays_;

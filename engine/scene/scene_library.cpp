@@ -387,8 +387,9 @@ public:
         std::vector<std::string> out;
         std::map<ComponentHandle, const Block*> last;
         for (auto& b : blocks_) last[b.component] = &b;
-        for (auto& [handle, b] : last) {
-            Component* c = game_.resolve(handle);
+        for (auto& entry : last) {
+            const Block* b = entry.second;   // a plain name: lambdas may not capture a structured binding everywhere
+            Component* c = game_.resolve(entry.first);
             if (!c) continue;
             // Named only when something is wrong: a scene of a thousand components has no faults.
             auto where = [&] {

@@ -185,6 +185,17 @@ TEST_F(DrawingTest, AWindowPreparesTheGlyphsOfANewSceneBeforeItsFirstDraw) {
     label->setText("Door 8");
     game.frame(1.0f / 60);
     EXPECT_EQ(render->canvas()->cachedTextCount(), 2u);
+
+    // A scene loaded inside a frame waits for the next one, which starts its components
+    // (here the start of the frame renames the sign), before anything of it is made or shown.
+    render->sceneUnloading(game);
+    EXPECT_TRUE(render->sceneAwaitsStart());
+    render->endFrame(game);
+    EXPECT_EQ(render->canvas()->cachedTextCount(), 2u) << "nothing made before the scene has started";
+    label->setText("Door 9");
+    game.frame(1.0f / 60);
+    EXPECT_FALSE(render->sceneAwaitsStart());
+    EXPECT_EQ(render->canvas()->cachedTextCount(), 3u);
 }
 
 TEST(RenderSystem, WithoutACanvasOrAWritablePathScreenshotsFailCleanly) {

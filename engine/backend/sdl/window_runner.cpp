@@ -146,6 +146,7 @@ std::function<void(Game&)> openWindowForPlayback(Game& game, const WindowOptions
         SDL_Event event;
         while (SDL_PollEvent(&event))
             if (event.type == SDL_QUIT) g.quit();
+        if (render->sceneAwaitsStart()) return;   // shown once its first frame has run
         render->window().beginFrame({0, 0});
         render->renderNow(g);
         render->window().present({});
@@ -231,8 +232,11 @@ int runWindow(Game& game, const WindowOptions& options) {
         const Vec2 points = window.windowSize();
         const float pixelScale = points.x > 0 ? drawable.x / points.x : 1.0f;
         const Vec2 offset = shake.advance(realDelta) * pixelScale;
-        bool draw = true;
-        if (skipStillFrames) {
+        // A scene that loaded at the end of this frame is shown after its first frame, which
+        // runs at once: drawn now, it would show itself as it is before its components start.
+        const bool sceneUnstarted = render->sceneAwaitsStart();
+        bool draw = !sceneUnstarted;
+        if (skipStillFrames && draw) {
             const std::optional<uint64_t> signature = screenSignature(game);
             draw = mustDraw || showStats || !signature || signature != drawnSignature || offset.x != drawnOffset.x ||
                    offset.y != drawnOffset.y;
@@ -257,7 +261,9 @@ int runWindow(Game& game, const WindowOptions& options) {
 
         Uint64 now = SDL_GetPerformanceCounter();
         const double spent = double(now - last) / ticksPerSecond;
-        if (!draw) {
+        if (sceneUnstarted) {
+            now = SDL_GetPerformanceCounter();
+        } else if (!draw) {
             // A still screen waits for input, which wakes it at once (the event stays queued).
             const double wait = stillFor(game, input) - spent;
             if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000)));
