@@ -297,7 +297,7 @@ public:
     template <class F>
     TypeBuilder& message(const char* name, F fn) {
         method(name, fn);
-        info_.methods.back().isMessage = true;
+        info_.methods[lastMethod_].isMessage = true;  // the entry method() wrote, replaced or new
         return *this;
     }
 
@@ -308,14 +308,17 @@ private:
         for (auto& existing : info_.methods)
             if (existing.name == m.name) {  // a derived class overrides a base method of that name
                 existing = std::move(m);
+                lastMethod_ = size_t(&existing - info_.methods.data());
                 return;
             }
         const bool covered = info_.methodLengthsCover == info_.methods.size();
         info_.methodLengths |= uint64_t(1) << (m.name.size() % 64);
         info_.methods.push_back(std::move(m));
+        lastMethod_ = info_.methods.size() - 1;
         if (covered) info_.methodLengthsCover = info_.methods.size();
     }
     TypeInfo& info_;
+    size_t lastMethod_ = 0;  // the entry the latest addMethod wrote
 };
 
 /// The registered type of T (set up by KH_COMPONENT).

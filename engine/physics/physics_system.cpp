@@ -79,14 +79,10 @@ bool isExitKind(ContactKind kind) { return kind == ContactKind::TriggerExit || k
 // Objects that take contact notices: alive, not about to be destroyed, active.
 bool receives(const SceneObject* o) { return o && !o->destroyed() && o->activeInHierarchy(); }
 
-// The camera of the interface layer when it is not the main camera (its points map differently):
-// Camera::forLayer without asking for the main camera twice.
+// The camera of the interface layer when it is not the main camera (its points map differently).
 Camera* interfaceCamera(Game& game) {
-    Camera* main = Camera::main(game);
-    if (main && main->cullingLayers.contains(kInterfaceLayer)) return nullptr;
-    for (Camera* c : Camera::byDepth(game))
-        if (c->cullingLayers.contains(kInterfaceLayer)) return c != main ? c : nullptr;
-    return nullptr;
+    Camera* camera = Camera::forLayer(game, kInterfaceLayer);
+    return camera && camera != Camera::main(game) ? camera : nullptr;
 }
 
 }  // namespace

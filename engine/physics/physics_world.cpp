@@ -70,10 +70,17 @@ void wakeTouching(b2Body& body) {
     for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
 }
 
-b2AABB fixtureBox(const b2Fixture& fixture) {
+b2AABB shapeBoxOn(const b2Shape& shape, const b2Body& body) {
     b2AABB box;
-    fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), 0);
+    shape.ComputeAABB(&box, body.GetTransform(), 0);
     return box;
+}
+
+// Calls `visit` for every piece of a shape set, in the order fixtures are made of them.
+template <class Visit>
+void forPieces(const PhysicsShapeSet& shapes, Visit visit) {
+    for (const b2PolygonShape& polygon : shapes.polygons) visit(static_cast<const b2Shape&>(polygon));
+    for (const b2CircleShape& circle : shapes.circles) visit(static_cast<const b2Shape&>(circle));
 }
 
 }  // namespace
@@ -81,6 +88,9 @@ b2AABB fixtureBox(const b2Fixture& fixture) {
 PhysicsWorld::PhysicsWorld()
     : filter_(std::make_unique<SolidOnlyFilter>()), world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
     world_->SetContactFilter(filter_.get());
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    newContactsBody_ = world_->CreateBody(&def);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -212,7 +222,19 @@ const ColliderDef* PhysicsWorld::colliderSettings(ColliderId id) const {
     return collider ? &collider->def : nullptr;
 }
 
+void PhysicsWorld::dropLoose(Collider& collider) {
+    if (!collider.loose) return;
+    collider.loose.reset();
+    std::erase(loose_, &collider);
+}
+
 void PhysicsWorld::destroyFixtures(Collider& collider) {
+    if (collider.loose) {
+        ++fixtureGeneration_;
+        wakeTouching(*collider.ownerData->body);
+        dropLoose(collider);
+        return;
+    }
     if (collider.fixtures.empty()) return;
     ++fixtureGeneration_;
     b2Body* body = findOwner(collider.owner)->body;
@@ -232,6 +254,21 @@ void PhysicsWorld::rebuildFixtures(Collider& collider) {
         case ColliderShape::Circle: shapes = physicsCircleShape(def.radius, def.offset, owner.scale); break;
         case ColliderShape::Polygon: shapes = physicsPolygonShapes(def.points, def.offset, owner.scale); break;
     }
+    if (def.isTrigger && !owner.bodyDef) {
+        if (!shapes.empty()) {
+            collider.loose = std::make_unique<PhysicsShapeSet>(std::move(shapes));
+            collider.looseReach = 0;
+            for (const b2PolygonShape& polygon : collider.loose->polygons)
+                for (int32 i = 0; i < polygon.m_count; ++i)
+                    collider.looseReach = std::max(collider.looseReach, polygon.m_vertices[i].Length());
+            for (const b2CircleShape& circle : collider.loose->circles)
+                collider.looseReach = std::max(collider.looseReach, circle.m_p.Length() + circle.m_radius);
+            loose_.push_back(&collider);
+            newContactsBody_->SetTransform(b2Vec2(0, 0), 0);
+        }
+        collider.made = ++fixtureGeneration_;
+        return;
+    }
     b2FixtureDef fixtureDef;
     fixtureDef.density = def.density;
     fixtureDef.friction = def.friction;
@@ -244,7 +281,7 @@ void PhysicsWorld::rebuildFixtures(Collider& collider) {
     };
     for (const b2PolygonShape& polygon : shapes.polygons) add(polygon);
     for (const b2CircleShape& circle : shapes.circles) add(circle);
-    ++fixtureGeneration_;
+    collider.made = ++fixtureGeneration_;
 }
 
 void PhysicsWorld::applyMass(Owner& owner) {
@@ -296,6 +333,7 @@ void PhysicsWorld::removeOwner(uint64_t key) {
     Owner* owner = findOwner(key);
     if (!owner) return;
     for (ColliderId id : owner->colliders) {
+        dropLoose(colliders_.at(id));
         colliderById_[id] = nullptr;
         colliders_.erase(id);
     }
@@ -313,7 +351,20 @@ void PhysicsWorld::setBody(uint64_t key, const BodyDef& def) {
         return;
     }
     Owner& owner = ownerFor(key);
+    const bool hadBody = owner.bodyDef.has_value();
     owner.bodyDef = def;
+    if (!hadBody) {
+        // Its triggers join Box2D (a dynamic body's mass counts them), made in the order they
+        // were, so its fixtures stand as they would had they been there all along.
+        std::vector<Collider*> triggers;
+        for (ColliderId id : owner.colliders)
+            if (Collider& c = colliders_.at(id); c.loose) triggers.push_back(&c);
+        std::sort(triggers.begin(), triggers.end(), [](const Collider* a, const Collider* b) { return a->made < b->made; });
+        for (Collider* c : triggers) {
+            dropLoose(*c);
+            rebuildFixtures(*c);
+        }
+    }
     b2Body* body = owner.body;
     body->SetType(toB2(def.kind));
     body->SetGravityScale(def.gravityScale);
@@ -454,12 +505,15 @@ void PhysicsWorld::findTriggerOverlaps(PairList& pairs) {
     bool anyTrigger = false;
     if (placedGeneration_ != fixtureGeneration_) {
         placed_.clear();
-        for (const auto& [id, collider] : colliders_)
-            for (const b2Fixture* fixture : collider.fixtures) {
-                PlacedFixture p{0, 0, 0, 0, fixture, &collider, collider.owner, collider.def.isTrigger, false,
-                                collider.fixtures.size() > 1, physicsIsAxisBox(*fixture->GetShape()), false, {}, {}};
+        for (const auto& [id, collider] : colliders_) {
+            const b2Body* body = collider.ownerData->body;
+            const size_t pieces =
+                collider.loose ? collider.loose->polygons.size() + collider.loose->circles.size() : collider.fixtures.size();
+            auto place = [&](const b2Shape& shape) {
+                PlacedFixture p{0, 0, 0, 0, &shape, body, &collider, collider.owner, collider.def.isTrigger, false,
+                                pieces > 1, physicsIsAxisBox(shape), false, {}, {}};
                 if (p.axisBox) {
-                    const auto& box = static_cast<const b2PolygonShape&>(*fixture->GetShape());
+                    const auto& box = static_cast<const b2PolygonShape&>(shape);
                     b2Vec2 low = box.m_vertices[0], high = low;
                     for (int32 i = 1; i < 4; ++i) {
                         low = b2Min(low, box.m_vertices[i]);
@@ -469,18 +523,21 @@ void PhysicsWorld::findTriggerOverlaps(PairList& pairs) {
                     p.high = {high.x, high.y};
                 }
                 placed_.push_back(p);
-            }
+            };
+            for (const b2Fixture* fixture : collider.fixtures) place(*fixture->GetShape());
+            if (collider.loose) forPieces(*collider.loose, place);
+        }
     }
     for (PlacedFixture& p : placed_) {
-        const b2Transform& where = p.fixture->GetBody()->GetTransform();
+        const b2Transform& where = p.body->GetTransform();
         p.upright = p.axisBox && where.q.s == 0 && where.q.c == 1;
         b2AABB box;
         if (p.upright) {  // the corners moved, with Box2D's skin: its own box, a rounding apart at most
-            const float skin = p.fixture->GetShape()->m_radius;
+            const float skin = p.shape->m_radius;
             box.lowerBound = where.p + b2Vec2(p.low.x, p.low.y) - b2Vec2(skin, skin);
             box.upperBound = where.p + b2Vec2(p.high.x, p.high.y) + b2Vec2(skin, skin);
         } else {
-            box = fixtureBox(*p.fixture);
+            box = shapeBoxOn(*p.shape, *p.body);
         }
         p.left = box.lowerBound.x;
         p.bottom = box.lowerBound.y;
@@ -500,12 +557,11 @@ void PhysicsWorld::findTriggerOverlaps(PairList& pairs) {
 
     // A box's own outline: its fixture's box less the polygon skin Box2D adds.
     auto shapeBox = [](const PlacedFixture& p) {
-        const float skin = p.fixture->GetShape()->m_radius;
+        const float skin = p.shape->m_radius;
         return b2AABB{{p.left + skin, p.bottom + skin}, {p.right - skin, p.top - skin}};
     };
     auto overlap = [](const PlacedFixture& piece, const PlacedFixture& other) {
-        return physicsShapesOverlap(*piece.fixture->GetShape(), piece.fixture->GetBody()->GetTransform(),
-                                    *other.fixture->GetShape(), other.fixture->GetBody()->GetTransform());
+        return physicsShapesOverlap(*piece.shape, piece.body->GetTransform(), *other.shape, other.body->GetTransform());
     };
     // A trigger tests its pieces against what its boxes meet. Two triggers meet from both sides:
     // the one with the lower id first, and the other only when the first found nothing; the
@@ -581,17 +637,28 @@ void PhysicsWorld::pickInto(Vec2 worldPoint, std::vector<PickHit>& hits) const {
     b2AABB box;
     box.lowerBound = p;
     box.upperBound = p;
-    forFixturesIn(*world_, box, [&](const b2Fixture* fixture) {
-        if (!fixture->TestPoint(p)) return;
-        const Collider* collider = findCollider(colliderOf(fixture));
-        if (!collider) return;
-        const Owner& owner = *collider->ownerData;
+    auto hit = [&](const Collider& collider) {
+        const Owner& owner = *collider.ownerData;
         auto known = std::find_if(hits.begin(), hits.end(), [&](const PickHit& h) { return h.owner == owner.key; });
         if (known == hits.end())
-            hits.push_back({owner.key, owner.z, collider->id});
+            hits.push_back({owner.key, owner.z, collider.id});
         else
-            known->collider = std::max(known->collider, collider->id);
+            known->collider = std::max(known->collider, collider.id);
+    };
+    forFixturesIn(*world_, box, [&](const b2Fixture* fixture) {
+        if (!fixture->TestPoint(p)) return;
+        if (const Collider* collider = findCollider(colliderOf(fixture))) hit(*collider);
     });
+    for (const Collider* collider : loose_) {
+        const b2Transform& where = collider->ownerData->body->GetTransform();
+        // Too far from the owner to be inside any piece (with room for rounding): most are.
+        const b2Vec2 away = p - where.p;
+        const float reach = collider->looseReach * (1 + 1e-3f) + 1e-3f * (1 + std::abs(where.p.x) + std::abs(where.p.y));
+        if (away.LengthSquared() > reach * reach) continue;
+        bool inside = false;
+        forPieces(*collider->loose, [&](const b2Shape& piece) { inside = inside || piece.TestPoint(where, p); });
+        if (inside) hit(*collider);
+    }
     std::sort(hits.begin(), hits.end(), [](const PickHit& a, const PickHit& b) {
         if (a.z != b.z) return a.z < b.z;
         return a.collider > b.collider;
@@ -623,6 +690,15 @@ std::vector<uint64_t> PhysicsWorld::overlapBox(Vec2 center, Vec2 size) const {
         if (physicsShapesOverlap(query, where, *fixture->GetShape(), fixture->GetBody()->GetTransform()))
             found.push_back({owner.order, owner.key});
     });
+    for (const Collider* collider : loose_) {
+        const Owner& owner = *collider->ownerData;
+        if (std::any_of(found.begin(), found.end(), [&](const auto& f) { return f.second == owner.key; })) continue;
+        bool meets = false;
+        forPieces(*collider->loose, [&](const b2Shape& piece) {
+            meets = meets || physicsShapesOverlap(query, where, piece, owner.body->GetTransform());
+        });
+        if (meets) found.push_back({owner.order, owner.key});
+    }
     std::sort(found.begin(), found.end());
     for (const auto& [order, key] : found) result.push_back(key);
     return result;

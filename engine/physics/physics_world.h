@@ -35,9 +35,12 @@
 class b2World;
 class b2Body;
 class b2Fixture;
+class b2Shape;
 class b2ContactFilter;
 
 namespace kh {
+
+struct PhysicsShapeSet;
 
 enum class ColliderShape { Box, Circle, Polygon };
 
@@ -168,6 +171,12 @@ private:
         Owner* ownerData = nullptr;  // the owner's entry (entries stay put while they exist)
         ColliderDef def;
         std::vector<b2Fixture*> fixtures;  // empty while disabled or degenerate
+        // A trigger of an owner without a body keeps its shapes here instead, out of Box2D:
+        // Box2D never pairs triggers (the world tests them), so their proxies would only cost
+        // it a tree update and a pair search for every move.
+        std::unique_ptr<PhysicsShapeSet> loose;
+        float looseReach = 0;  // how far from the owner's origin its loose shapes reach
+        uint64_t made = 0;  // when its shapes were last made (fixtureGeneration_), for their order
     };
     struct Owner {
         uint64_t key = 0;
@@ -200,6 +209,7 @@ private:
     Owner* bodyOwner(uint64_t key);  // the owner if it has a body, else null
     void rebuildFixtures(Collider& collider);
     void destroyFixtures(Collider& collider);
+    void dropLoose(Collider& collider);
     void applyMass(Owner& owner);
     bool countsAsMoving(const Owner& owner) const;
     static void addPair(PairList& pairs, const Owner& a, const Owner& b);
@@ -211,6 +221,10 @@ private:
 
     std::unique_ptr<b2ContactFilter> filter_;
     std::unique_ptr<b2World> world_;
+    // A body without fixtures: placing it makes Box2D look for new contacts at its next step,
+    // as making a fixture would, so keeping triggers out of it changes nothing of that.
+    b2Body* newContactsBody_ = nullptr;
+    std::vector<Collider*> loose_;  // the colliders with loose shapes, in no particular order
     std::unordered_map<uint64_t, Owner> owners_;
     std::map<ColliderId, Collider> colliders_;  // ordered by id, that is by creation
     std::vector<Collider*> colliderById_;        // the same, indexed by id (null: gone)
@@ -224,7 +238,8 @@ private:
     std::vector<std::pair<PairKey, ContactEvent>> stepEvents_;
     struct PlacedFixture {
         float left, bottom, right, top;  // the fixture's box where it is now
-        const b2Fixture* fixture;
+        const b2Shape* shape;            // a fixture's shape, or a loose one
+        const b2Body* body;              // its owner's body
         const Collider* collider;
         uint64_t owner;
         bool trigger;

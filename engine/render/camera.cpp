@@ -38,13 +38,15 @@ struct EnabledCameras {
 };
 
 EnabledCameras& enabledOf(Game& game) {
-    if (!game.service<EnabledCameras>()) game.provide(std::make_shared<EnabledCameras>());
+    if (auto* cameras = game.service<EnabledCameras>()) return *cameras;
+    game.provide(std::make_shared<EnabledCameras>());
     return *game.service<EnabledCameras>();
 }
 
-// The live ones, in scene order (a camera's object index stands for it), as the old search gave.
-std::vector<Camera*> enabledCameras(Game& game) {
-    std::vector<Camera*> cameras;
+// Calls `visit` for the live ones in the order they were enabled, until it returns true; drops
+// the handles of destroyed ones on the way. Nothing is allocated: screen picks ask often.
+template <class Visit>
+void visitEnabledCameras(Game& game, Visit visit) {
     auto& handles = enabledOf(game).handles;
     for (auto it = handles.begin(); it != handles.end();) {
         auto* c = dynamic_cast<Camera*>(game.resolve(*it));
@@ -52,10 +54,9 @@ std::vector<Camera*> enabledCameras(Game& game) {
             it = handles.erase(it);
             continue;
         }
-        if (c->isActiveAndEnabled()) cameras.push_back(c);
+        if (c->isActiveAndEnabled() && visit(c)) return;
         ++it;
     }
-    return cameras;
 }
 
 struct BottomStrip {
@@ -93,26 +94,35 @@ void Camera::describe(TypeBuilder<Camera>& t) {
 
 std::vector<Camera*> Camera::byDepth(Game& game) {
     std::vector<Camera*> cameras;
-    for (Camera* c : enabledCameras(game)) cameras.push_back(c);
+    visitEnabledCameras(game, [&](Camera* c) {
+        cameras.push_back(c);
+        return false;
+    });
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
 
 Camera* Camera::main(Game& game) {
+    Camera* found = nullptr;
     Camera* fallback = nullptr;
-    for (Camera* c : enabledCameras(game)) {
-        if (c->isMain) return c;
+    visitEnabledCameras(game, [&](Camera* c) {
+        if (c->isMain) found = c;
         if (!fallback && c->cullingLayers.contains(0)) fallback = c;
-    }
-    return fallback;
+        return found != nullptr;
+    });
+    return found ? found : fallback;
 }
 
 Camera* Camera::forLayer(Game& game, int layer) {
     Camera* m = main(game);
     if (m && m->cullingLayers.contains(layer)) return m;
-    for (Camera* c : byDepth(game))
-        if (c->cullingLayers.contains(layer)) return c;
-    return nullptr;
+    // The first by depth, without sorting them: the lowest depth, the earliest of equal ones.
+    Camera* first = nullptr;
+    visitEnabledCameras(game, [&](Camera* c) {
+        if (c->cullingLayers.contains(layer) && (!first || c->depth < first->depth)) first = c;
+        return false;
+    });
+    return first;
 }
 
 CameraView Camera::view(Vec2 targetSizePx) const {

@@ -172,4 +172,18 @@ TEST_F(GameTest, WorldTransformFollowsParents) {
     EXPECT_NEAR(c->lossyScale().x, 2, 1e-5);
 }
 
+// A message handler that replaces a method of the same name (a derived class over its base's)
+// marks that entry, not whichever was bound last.
+TEST(TypeBuilderTest, MessageMarksTheEntryItReplaces) {
+    TypeInfo info;
+    TypeBuilder<Recorder> t(info);
+    t.method("OnTouchDown", &Recorder::ping).method("hit", &Recorder::hit);
+    t.message("OnTouchDown", &Recorder::OnTouchDown);
+    ASSERT_EQ(info.methods.size(), 2u);
+    EXPECT_EQ(info.methods[0].name, "OnTouchDown");
+    EXPECT_TRUE(info.methods[0].isMessage);
+    EXPECT_EQ(info.methods[0].argKind, ArgKind::Vec2);
+    EXPECT_FALSE(info.methods[1].isMessage);
+}
+
 }  // namespace kh

@@ -206,6 +206,40 @@ TEST_F(PhysicsWorldTest, PickOrdersByDepthAndSkipsDisabledAndEmptyColliders) {
     EXPECT_EQ(world.overlapBox({1.9f, 0}, {0, 0}), (std::vector<uint64_t>{1}));
 }
 
+// Triggers of owners without a body live apart from the bodies' fixtures: one made before its
+// owner gets a body weighs in that body's mass as any fixture does, and picks and box queries
+// find such triggers until they go.
+TEST_F(PhysicsWorldTest, TriggerOfAnOwnerWithoutBodyJoinsItsLaterBody) {
+    ColliderDef heavy = boxDef({1, 1}, true);
+    heavy.density = 2;
+    world.addCollider(1, heavy);
+    place(1, {0, 0});
+    world.setBody(1, bodyDef(BodyKind::Dynamic, 0));
+    world.applyImpulse(1, {2, 0});
+    EXPECT_NEAR(world.velocity(1).x, 1, 1e-4);  // a mass of 2: the trigger's 1 x 1 at density 2
+    EXPECT_EQ(world.pickNearest({0.2f, 0.2f}), 1u);
+
+    world.addCollider(2, boxDef({1, 1}, true));
+    place(2, {5, 0});
+    const ColliderId other = world.addCollider(3, boxDef({1, 1}, true));
+    place(3, {8, 0});
+    EXPECT_EQ(world.pickNearest({5.2f, 0}), 2u);
+    EXPECT_EQ(world.overlapBox({6, 0}, {2.5f, 1}), (std::vector<uint64_t>{2}));
+    world.removeOwner(2);
+    world.removeCollider(other);
+    EXPECT_EQ(world.pickNearest({5.2f, 0}), std::nullopt);
+    EXPECT_EQ(world.pickNearest({8, 0}), std::nullopt);
+    EXPECT_TRUE(world.overlapBox({6, 0}, {6, 1}).empty());
+
+    // A turned, scaled one is found up to its far corners and not beyond its sides.
+    world.addCollider(4, boxDef({2, 1}, true));
+    world.setOwnerTransform(4, {10, 0}, 90, {1.5f, 1}, 0);  // 3 x 1 before turning: 1 x 3 after
+    EXPECT_EQ(world.pickNearest({10.49f, 1.49f}), 4u);
+    EXPECT_EQ(world.pickNearest({9.51f, -1.49f}), 4u);
+    EXPECT_EQ(world.pickNearest({10.6f, 0}), std::nullopt);
+    EXPECT_EQ(world.pickNearest({10, 1.6f}), std::nullopt);
+}
+
 // Ways a collider stops overlapping without moving: each gives an exit at the next step.
 TEST_F(PhysicsWorldTest, ColliderGoingAwayWhileOverlappingGivesExit) {
     enum class Way { Disable, Shrink, RemoveCollider, RemoveOwner };
