@@ -505,7 +505,8 @@ void PhysicsWorld::findTriggerOverlaps(PairList& pairs) {
     bool anyTrigger = false;
     if (placedGeneration_ != fixtureGeneration_) {
         placed_.clear();
-        for (const auto& [id, collider] : colliders_) {
+        for (const auto& entry : colliders_) {
+            const Collider& collider = entry.second;   // a plain name: the lambda below captures it
             const b2Body* body = collider.ownerData->body;
             const size_t pieces =
                 collider.loose ? collider.loose->polygons.size() + collider.loose->circles.size() : collider.fixtures.size();
