@@ -100,6 +100,8 @@ void EngineSetup::setupDevice() {
         prefs = std::make_shared<PrefStore>(PrefStore::inMemory());
     else
         prefs = std::make_shared<PrefStore>(PrefStore::openDefault());
+    // A window run writes the file beside the frames: a level switch must not wait for the disk.
+    if (!headless_) prefs->writeInBackground();
     game_->provide(prefs);
     if (options_.language) setLanguageOverride(*options_.language);
     game_->provide(std::make_shared<TextResources>(content_.dataDir / "text"));

@@ -82,10 +82,11 @@ int runWindow(const Options& options) {
     };
     if (options.frames) window.maxFrames = std::max(1, *options.frames);
     const int status = runWindow(game, window);
-    // The player has quit. What the game keeps is on disk already (every preference write
-    // reaches it at once, every log line is flushed) and the sound device is closed, so the
-    // program ends now instead of tearing down every object and waiting on its workers (the
-    // menu tune still being made, the advert threads) and on the drivers.
+    // The player has quit. Once the last preference write is on disk (every log line is
+    // flushed already, the sound device is closed), the program ends now instead of tearing
+    // down every object and waiting on its workers (the menu tune still being made, the advert
+    // threads) and on the drivers.
+    if (auto prefs = game.service<PrefStore>()) prefs->flush();
     if (probe) TimingProbe::runEnded();
     std::cout.flush();
     std::cerr.flush();

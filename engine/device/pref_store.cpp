@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/device/background_file_writer.h"
 
 namespace kh {
 
@@ -220,6 +221,37 @@ fs::path keepCopyAside(const fs::path& file, const ReadResult& read) {
     return {};
 }
 
+// Replaces `file` with `text` atomically. We hold the lock, so one fixed temporary name cannot
+// clash with another writer. Returns why it failed, or an empty string.
+std::string replaceFile(const fs::path& file, const std::string& text) {
+    const fs::path temporary = withSuffix(file, ".tmp");
+    std::string failure;
+    // A leftover (or a link planted there) is removed, never followed: the temporary file is
+    // always made anew, with the mode the player's file has.
+    ::unlink(temporary.c_str());
+    mode_t mode = 0600;
+    if (struct stat info {}; ::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode)) mode = info.st_mode & 07777;
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0 && ::fchmod(fd, mode) != 0) {
+        // The mode is a nicety; the data matters more.
+    }
+    if (fd < 0) {
+        failure = "cannot create " + temporary.string() + ": " + errnoText(errno);
+    } else {
+        bool written = writeAll(fd, text) && ::fsync(fd) == 0;
+        const int why = errno;
+        if (::close(fd) != 0 && written) written = false;
+        if (!written)
+            failure = "cannot write " + temporary.string() + ": " + errnoText(why);
+        else if (::rename(temporary.c_str(), file.c_str()) != 0)
+            failure = "cannot replace the file: " + errnoText(errno);
+        else if (!syncDirectory(directoryOf(file)))
+            failure = "cannot sync its folder: " + errnoText(errno);
+    }
+    if (!failure.empty()) ::unlink(temporary.c_str());
+    return failure;
+}
+
 }  // namespace
 
 PrefStore PrefStore::inMemory() { return PrefStore(); }
@@ -326,10 +358,12 @@ PrefStore::PrefStore(PrefStore&& other) noexcept
       lockFd_(std::exchange(other.lockFd_, -1)),
       trouble_(other.trouble_),
       keptAside_(std::move(other.keptAside_)),
-      saveFailing_(other.saveFailing_) {}
+      saveFailing_(other.saveFailing_),
+      writer_(std::move(other.writer_)) {}
 
 PrefStore& PrefStore::operator=(PrefStore&& other) noexcept {
     if (this != &other) {
+        finishWrites();
         releaseLock();
         file_ = std::move(other.file_);
         values_ = std::move(other.values_);
@@ -337,11 +371,22 @@ PrefStore& PrefStore::operator=(PrefStore&& other) noexcept {
         trouble_ = other.trouble_;
         keptAside_ = std::move(other.keptAside_);
         saveFailing_ = other.saveFailing_;
+        writer_ = std::move(other.writer_);
     }
     return *this;
 }
 
-PrefStore::~PrefStore() { releaseLock(); }
+PrefStore::~PrefStore() {
+    finishWrites();
+    releaseLock();
+}
+
+// The lock must outlive the last write: another process could take the file otherwise.
+void PrefStore::finishWrites() {
+    if (!writer_) return;
+    flush();
+    writer_.reset();
+}
 
 void PrefStore::releaseLock() {
     if (lockFd_ >= 0) ::close(lockFd_);  // closing the last descriptor drops the flock
@@ -408,37 +453,35 @@ void PrefStore::save() {
     if (!persistent()) return;
     std::string text = kHeader;
     for (const auto& [key, value] : values_) text += key + "=" + std::to_string(value) + "\n";
+    if (writer_) {
+        takeWriterOutcome();
+        writer_->post(std::move(text));
+        return;
+    }
+    noteSave(replaceFile(file_, text));
+}
 
-    // We hold the lock, so one fixed temporary name cannot clash with another writer.
-    const fs::path temporary = withSuffix(file_, ".tmp");
-    std::string failure;
-    // A leftover (or a link planted there) is removed, never followed: the temporary file is
-    // always made anew, with the mode the player's file has.
-    ::unlink(temporary.c_str());
-    mode_t mode = 0600;
-    if (struct stat info {}; ::stat(file_.c_str(), &info) == 0 && S_ISREG(info.st_mode)) mode = info.st_mode & 07777;
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0 && ::fchmod(fd, mode) != 0) {
-        // The mode is a nicety; the data matters more.
-    }
-    if (fd < 0) {
-        failure = "cannot create " + temporary.string() + ": " + errnoText(errno);
-    } else {
-        bool written = writeAll(fd, text) && ::fsync(fd) == 0;
-        const int why = errno;
-        if (::close(fd) != 0 && written) written = false;
-        if (!written)
-            failure = "cannot write " + temporary.string() + ": " + errnoText(why);
-        else if (::rename(temporary.c_str(), file_.c_str()) != 0)
-            failure = "cannot replace the file: " + errnoText(errno);
-        else if (!syncDirectory(directoryOf(file_)))
-            failure = "cannot sync its folder: " + errnoText(errno);
-    }
+void PrefStore::writeInBackground() {
+    if (!persistent() || writer_) return;
+    writer_ = std::make_unique<BackgroundFileWriter>(
+        [file = file_](const std::string& text) { return replaceFile(file, text); });
+}
+
+void PrefStore::flush() {
+    if (!writer_) return;
+    writer_->flush();
+    takeWriterOutcome();
+}
+
+void PrefStore::takeWriterOutcome() {
+    if (std::optional<std::string> failure = writer_->takeOutcome()) noteSave(*failure);
+}
+
+void PrefStore::noteSave(const std::string& failure) {
     if (failure.empty()) {
         saveFailing_ = false;
         return;
     }
-    ::unlink(temporary.c_str());
     if (!saveFailing_)
         logWarning("Preferences: could not save " + file_.string() + " (" + failure +
                 "); the change is kept in memory");

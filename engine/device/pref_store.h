@@ -5,16 +5,20 @@
 // file atomically (temporary file, fsync, rename, fsync of the directory), so a crash or a power
 // cut leaves either the old or the new file, never a torn one. A damaged file is moved aside
 // before anything overwrites it. One process owns a file at a time (flock on "<file>.lock");
-// any other store on the same file runs in memory.
+// any other store on the same file runs in memory. A player's window hands the writes to a
+// thread of its own (writeInBackground), so that no frame waits for the disk.
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kh {
+
+class BackgroundFileWriter;
 
 class PrefStore {
 public:
@@ -41,12 +45,13 @@ public:
     PrefStore& operator=(PrefStore&& other) noexcept;
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
-    /// Releases the file lock; every write has already reached the disk.
+    /// Waits for the writes still under way, then releases the file lock.
     ~PrefStore();
 
     /// The stored value, or `fallback` when the key was never written (or is not a valid key).
     int getInt(std::string_view key, int fallback = 0) const;
-    /// Stores the value and, for a persistent store, writes the file before returning.
+    /// Stores the value and, for a persistent store, writes the file before returning (or, after
+    /// writeInBackground(), hands the write to the writer thread).
     /// An invalid key is logged and ignored.
     void setInt(std::string_view key, int value);
     /// Whether the key holds a value.
@@ -56,11 +61,18 @@ public:
     /// Removes every key.
     void deleteAll();
 
+    /// From now on the file is written on a thread of its own: setInt() returns at once, a
+    /// newer state replaces one not yet written, flush() waits for the disk. No-op for memory stores.
+    void writeInBackground();
+    /// Waits until every change so far has reached the file (at once without a writer thread).
+    void flush();
+
     /// True when writes reach a file; false for memory stores and fallbacks.
     bool persistent() const { return lockFd_ >= 0; }
     /// What opening the file ran into (None for inMemory()).
     Trouble trouble() const { return trouble_; }
     /// The last write did not reach the disk (logged once; cleared by the next good write).
+    /// With a writer thread: the last one finished by the latest change or flush().
     bool saveFailing() const { return saveFailing_; }
     /// Where the damaged file (or a copy of it) was kept; empty when it could not be kept.
     const std::filesystem::path& keptAside() const { return keptAside_; }
@@ -78,6 +90,9 @@ public:
 private:
     PrefStore() = default;
     void save();
+    void noteSave(const std::string& failure);
+    void takeWriterOutcome();
+    void finishWrites();
     void releaseLock();
 
     std::filesystem::path file_;
@@ -86,6 +101,7 @@ private:
     Trouble trouble_ = Trouble::None;
     std::filesystem::path keptAside_;
     bool saveFailing_ = false;  // a save failed and was logged; log again only after a success
+    std::unique_ptr<BackgroundFileWriter> writer_;   // null: every save writes at once
 };
 
 }  // namespace kh

@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 class PrefStoreTest : public test::TempDirTest {
 protected:
     fs::path prefsFile() const { return dir_ / "keyhole" / "prefs.txt"; }
+    static fs::path withTmp(fs::path file) { return file += ".tmp"; }
 
     std::vector<fs::path> damagedCopies() const {
         std::vector<fs::path> found;
@@ -85,6 +86,38 @@ TEST_F(PrefStoreTest, ValuesSurviveReopeningInASortedReadableFile) {
     reopened = PrefStore::inMemory();  // releases the lock, so the file can be opened again
     EXPECT_FALSE(PrefStore::open(prefsFile()).hasKey("LastLevel"));
     EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(PrefStoreTest, BackgroundWritesEndInTheNewestStateAndAFailureIsToldOnce) {
+    const auto storedLines = [this] {
+        const std::string text = readText(prefsFile());
+        return text.substr(text.find('\n') + 1);
+    };
+    {
+        PrefStore store = PrefStore::open(prefsFile());
+        store.writeInBackground();
+        for (int i = 0; i <= 200; ++i) store.setInt("LastLevel", i);
+        store.setInt("Music", 0);
+        EXPECT_EQ(store.getInt("LastLevel"), 200);   // read back at once, written or not
+        store.flush();
+        EXPECT_EQ(storedLines(), "LastLevel=200\nMusic=0\n");
+
+        // A directory where the temporary file goes makes every write fail, even for root.
+        fs::create_directory(withTmp(prefsFile()));
+        store.setInt("Music", 1);
+        store.flush();
+        EXPECT_TRUE(store.saveFailing());
+        store.setInt("Sound", 0);
+        store.flush();
+        ASSERT_EQ(logLines().size(), 1u);
+        EXPECT_NE(logLines()[0].find("could not save"), std::string::npos) << logLines()[0];
+        EXPECT_EQ(storedLines(), "LastLevel=200\nMusic=0\n");   // the old file stays whole
+
+        fs::remove(withTmp(prefsFile()));
+        store.setInt("LastLevel", 201);   // left to the destructor to finish
+    }
+    EXPECT_EQ(storedLines(), "LastLevel=201\nMusic=1\nSound=0\n");
+    EXPECT_EQ(logLines().size(), 1u);
 }
 
 TEST_F(PrefStoreTest, MissingFileReadsAsDefaultsWithoutALogLine) {
