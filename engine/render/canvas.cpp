@@ -463,6 +463,10 @@ void Canvas::present() {
     if (!offscreen_) SDL_RenderPresent(renderer_);
 }
 
+void Canvas::beginGlyphPrefetch() { glyphs_->beginPrefetch(); }
+
+void Canvas::endGlyphPrefetch() { glyphs_->endPrefetch(); }
+
 size_t Canvas::cachedTextCount() const { return glyphs_->textCount(); }
 size_t Canvas::cachedEmojiCount() const { return glyphs_->emojiCount(); }
 

@@ -87,6 +87,12 @@ public:
     /// turn it on there to check that it draws the same picture.
     void setWindowDrawing(bool on) { canBatch_ = on; }
 
+    /// From here to endGlyphPrefetch, texts and emoji asked for (measured or drawn) but not yet
+    /// made are noted instead of made one by one; the end makes them all side by side on
+    /// worker threads. Meanwhile a missing one measures as nothing and is not drawn.
+    void beginGlyphPrefetch();
+    void endGlyphPrefetch();
+
     /// Where picture files named relative to the data folder are found
     /// (default: $KH_DATA_DIR, else "data").
     void setDataDir(std::string dir) { dataDir_ = std::move(dir); }

@@ -3,7 +3,12 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <mutex>
+#include <system_error>
+#include <tuple>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/render/glyph_utf8.h"
@@ -142,13 +147,83 @@ SurfacePtr dilatedOutline(SDL_Surface* text, int pad) {
     return dst;
 }
 
+constexpr size_t kMaxPrefetchHelpers = 3;    // threads beside the caller's own
+constexpr size_t kPrefetchJobsPerHelper = 2;  // fewer are not worth a thread
+
+// Every font is opened and closed under one lock: the FreeType library all of them share may
+// not make or drop two faces at once (rendering with faces of their own, threads may).
+std::mutex& fontLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+TTF_Font* openFontQuietly(const char* path, int size) {
+    std::lock_guard<std::mutex> lock(fontLock());
+    return TTF_OpenFont(path, size);
+}
+
+void closeFont(TTF_Font* font) {
+    if (!font) return;
+    std::lock_guard<std::mutex> lock(fontLock());
+    TTF_CloseFont(font);
+}
+
 TTF_Font* openFont(const char* path, int size) {
-    TTF_Font* font = TTF_OpenFont(path, size);
+    TTF_Font* font = openFontQuietly(path, size);
     if (!font) logLine(std::string("render: cannot open font ") + path + ": " + TTF_GetError());
     return font;
 }
 
+void setWrappedAlign(TTF_Font* font, HAlign align) {
+    static constexpr int kAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+    TTF_SetFontWrappedAlign(font, kAlign[static_cast<int>(align)]);
+}
+
 }  // namespace
+
+struct GlyphCache::Raster {
+    bool emoji = false;
+    std::string key;    // in the emoji or the text cache
+    std::string utf8;
+    TextLayout layout;
+    // An emoji's bitmap and its halvings; a text's glyphs and, when asked for, its outline.
+    std::vector<SurfacePtr> surfaces;
+    std::string failure;   // told by the thread that makes the textures
+};
+
+// A worker keeps one face of each kind open and resizes it when a job asks another size.
+struct GlyphCache::WorkerFonts {
+    TTF_Font* emoji = nullptr;
+    TTF_Font* faces[2] = {nullptr, nullptr};   // regular, bold
+    int sizes[2] = {0, 0};
+    bool tried = false;
+    ~WorkerFonts() {
+        for (TTF_Font* f : {emoji, faces[0], faces[1]}) closeFont(f);
+    }
+    void openOnce() {
+        if (tried) return;
+        tried = true;
+        emoji = openFontQuietly(kEmojiFontPath, kEmojiStrikePx);
+        faces[0] = openFontQuietly(kRegularFontPath, 32);
+        faces[1] = openFontQuietly(kBoldFontPath, 32);
+        sizes[0] = sizes[1] = 32;
+    }
+    TTF_Font* emojiFace() {
+        openOnce();
+        return emoji;
+    }
+    TTF_Font* face(const TextLayout& layout) {
+        openOnce();
+        const int kind = layout.bold && faces[1] ? 1 : 0;
+        if (!faces[kind]) return nullptr;
+        if (sizes[kind] != layout.sizePx) {
+            TTF_SetFontSize(faces[kind], layout.sizePx);
+            sizes[kind] = layout.sizePx;
+        }
+        setWrappedAlign(faces[kind], layout.align);
+        return faces[kind];
+    }
+};
 
 const EmojiGlyph::Level& EmojiGlyph::levelFor(float sizePx) const {
     size_t chosen = 0;
@@ -202,10 +277,10 @@ GlyphCache::~GlyphCache() {
     // Textures first: they belong to the renderer, the fonts to SDL_ttf.
     emojis_.slots.clear();
     texts_.slots.clear();
-    for (TTF_Font* f : {emojiFont_, regularFont_, boldFont_}) {
-        if (f) TTF_CloseFont(f);
-    }
-    for (auto& [key, f] : sizedFonts_) TTF_CloseFont(f);
+    pending_.clear();
+    workerFonts_.clear();
+    for (TTF_Font* f : {emojiFont_, regularFont_, boldFont_}) closeFont(f);
+    for (auto& [key, f] : sizedFonts_) closeFont(f);
 }
 
 bool GlyphCache::hasEmoji(std::string_view utf8) const {
@@ -223,7 +298,12 @@ bool GlyphCache::hasEmoji(std::string_view utf8) const {
 const EmojiGlyph* GlyphCache::emoji(std::string_view utf8) {
     const std::string key(utf8);
     if (auto* slot = emojis_.find(key)) return slot->value.get();
-    std::unique_ptr<EmojiGlyph> glyph = hasEmoji(utf8) ? renderEmoji(key) : nullptr;
+    const bool drawable = hasEmoji(utf8);
+    if (drawable && prefetching_) {
+        notePending(true, key, key, TextLayout{});
+        return nullptr;
+    }
+    std::unique_ptr<EmojiGlyph> glyph = drawable ? renderEmoji(key) : nullptr;
     const EmojiGlyph* result = glyph.get();
     emojis_.put(key, std::move(glyph), kEmojiCapacity);
     return result;
@@ -235,6 +315,10 @@ const TextImage* GlyphCache::text(std::string_view utf8, const TextLayout& layou
     key += '\x1f' + std::to_string(layout.sizePx) + (layout.bold ? "b" : "r") + std::to_string(layout.wrapWidthPx) +
            "a" + std::to_string(static_cast<int>(layout.align)) + "o" + std::to_string(layout.outlinePx);
     if (auto* slot = texts_.find(key)) return slot->value.get();
+    if (prefetching_) {
+        notePending(false, key, std::string(utf8), layout);
+        return nullptr;
+    }
     std::unique_ptr<TextImage> image = renderText(std::string(utf8), layout);
     const TextImage* result = image.get();
     texts_.put(key, std::move(image), kTextCapacity);
@@ -250,24 +334,119 @@ TexturePtr GlyphCache::makeTexture(SDL_Surface* surface) {
     return texture;
 }
 
-std::unique_ptr<EmojiGlyph> GlyphCache::renderEmoji(const std::string& utf8) {
-    // The colour bitmap ignores the foreground colour; white keeps any monochrome fallback tintable.
-    SurfacePtr rendered(TTF_RenderUTF8_Blended(emojiFont_, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
-    SurfacePtr level = toArgb(rendered.get());
-    if (!level) {
-        logLine("render: cannot render emoji " + utf8 + ": " + TTF_GetError());
-        return nullptr;
+void GlyphCache::notePending(bool emoji, const std::string& key, std::string utf8, const TextLayout& layout) {
+    for (const auto& r : pending_)
+        if (r->emoji == emoji && r->key == key) return;
+    auto raster = std::make_unique<Raster>();
+    raster->emoji = emoji;
+    raster->key = key;
+    raster->utf8 = std::move(utf8);
+    raster->layout = layout;
+    pending_.push_back(std::move(raster));
+}
+
+void GlyphCache::beginPrefetch() { prefetching_ = true; }
+
+void GlyphCache::endPrefetch() {
+    prefetching_ = false;
+    std::vector<std::unique_ptr<Raster>> jobs = std::move(pending_);
+    pending_.clear();
+    if (jobs.empty()) return;
+    // Sorted by face and size: the jobs a worker takes one after another mostly share a size.
+    std::stable_sort(jobs.begin(), jobs.end(), [](const auto& a, const auto& b) {
+        return std::tuple(a->emoji, a->layout.bold, a->layout.sizePx) < std::tuple(b->emoji, b->layout.bold, b->layout.sizePx);
+    });
+    const size_t cores = std::thread::hardware_concurrency();
+    const size_t helpers =
+        std::min({kMaxPrefetchHelpers, cores > 1 ? cores - 1 : size_t(0), jobs.size() / kPrefetchJobsPerHelper});
+    while (workerFonts_.size() < helpers) workerFonts_.push_back(std::make_unique<WorkerFonts>());
+    // Each thread takes the next job not yet taken: an outlined title costs ten plain words.
+    std::atomic<size_t> next{0};
+    auto work = [&](WorkerFonts* fonts) {
+        for (size_t i = next++; i < jobs.size(); i = next++) rasterise(*jobs[i], fonts);
+    };
+    std::vector<std::thread> workers;
+    for (size_t h = 0; h < helpers; ++h) {
+        try {
+            workers.emplace_back(work, workerFonts_[h].get());
+        } catch (const std::system_error&) {
+            break;   // this thread does the rest
+        }
     }
+    work(nullptr);   // this thread's part, with its own fonts
+    for (std::thread& t : workers) t.join();
+    for (auto& job : jobs) {
+        if (job->emoji) emojis_.put(job->key, emojiFrom(*job), kEmojiCapacity);
+        else texts_.put(job->key, textFrom(*job, job->layout), kTextCapacity);
+    }
+}
+
+void GlyphCache::rasterise(Raster& raster, WorkerFonts* fonts) {
+    if (raster.emoji) {
+        // The colour bitmap ignores the foreground colour; white keeps any monochrome fallback tintable.
+        TTF_Font* font = fonts ? fonts->emojiFace() : emojiFont_;
+        SurfacePtr rendered(font ? TTF_RenderUTF8_Blended(font, raster.utf8.c_str(), SDL_Color{255, 255, 255, 255})
+                                 : nullptr);
+        SurfacePtr level = toArgb(rendered.get());
+        if (!level) raster.failure = "render: cannot render emoji " + raster.utf8 + ": " + TTF_GetError();
+        while (level) {
+            const bool smallest = std::min(level->w, level->h) < 16;
+            SurfacePtr next = smallest ? nullptr : halve(level.get());
+            raster.surfaces.push_back(std::move(level));
+            level = std::move(next);
+        }
+        return;
+    }
+    TTF_Font* font = fonts ? fonts->face(raster.layout) : textFont(raster.layout);
+    if (!font) return;
+    SurfacePtr rendered(TTF_RenderUTF8_Blended_Wrapped(font, raster.utf8.c_str(), SDL_Color{255, 255, 255, 255},
+                                                        static_cast<Uint32>(raster.layout.wrapWidthPx)));
+    SurfacePtr glyphs = toArgb(rendered.get());
+    if (!glyphs) return;
+    SurfacePtr ring = raster.layout.outlinePx > 0 ? dilatedOutline(glyphs.get(), raster.layout.outlinePx) : nullptr;
+    raster.surfaces.push_back(std::move(glyphs));
+    raster.surfaces.push_back(std::move(ring));
+}
+
+std::unique_ptr<EmojiGlyph> GlyphCache::emojiFrom(Raster& raster) {
+    if (!raster.failure.empty()) logLine(raster.failure);
     auto glyph = std::make_unique<EmojiGlyph>();
-    while (level) {
+    for (const SurfacePtr& level : raster.surfaces) {
         TexturePtr texture = makeTexture(level.get());
         if (!texture) break;
         glyph->levels.push_back({std::move(texture), level->w, level->h});
-        if (std::min(level->w, level->h) < 16) break;
-        level = halve(level.get());
     }
     if (glyph->levels.empty()) return nullptr;
     return glyph;
+}
+
+std::unique_ptr<TextImage> GlyphCache::textFrom(Raster& raster, const TextLayout& layout) {
+    if (raster.surfaces.empty()) return nullptr;
+    SDL_Surface* glyphs = raster.surfaces[0].get();
+    auto image = std::make_unique<TextImage>();
+    image->text = makeTexture(glyphs);
+    if (!image->text) return nullptr;
+    image->pad = layout.outlinePx;
+    image->width = glyphs->w + 2 * image->pad;
+    image->height = glyphs->h + 2 * image->pad;
+    if (SDL_Surface* ring = raster.surfaces[1].get()) image->outline = makeTexture(ring);
+    return image;
+}
+
+std::unique_ptr<EmojiGlyph> GlyphCache::renderEmoji(const std::string& utf8) {
+    Raster raster;
+    raster.emoji = true;
+    raster.utf8 = utf8;
+    rasterise(raster, nullptr);
+    return emojiFrom(raster);
+}
+
+std::unique_ptr<TextImage> GlyphCache::renderText(const std::string& utf8, const TextLayout& layout) {
+    Raster raster;
+    raster.utf8 = utf8;
+    raster.layout = layout;
+    rasterise(raster, nullptr);
+    return textFrom(raster, layout);
 }
 
 TTF_Font* GlyphCache::textFont(const TextLayout& layout) {
@@ -281,30 +460,11 @@ TTF_Font* GlyphCache::textFont(const TextLayout& layout) {
     }
     if (!font) {  // past the capacity (or the file went away): the shared face, resized
         font = bold ? boldFont_ : regularFont_;
+        if (!font) return nullptr;
         TTF_SetFontSize(font, layout.sizePx);
     }
-    static constexpr int kAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
-    TTF_SetFontWrappedAlign(font, kAlign[static_cast<int>(layout.align)]);
+    setWrappedAlign(font, layout.align);
     return font;
-}
-
-std::unique_ptr<TextImage> GlyphCache::renderText(const std::string& utf8, const TextLayout& layout) {
-    TTF_Font* font = textFont(layout);
-    SurfacePtr rendered(TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
-                                                        static_cast<Uint32>(layout.wrapWidthPx)));
-    SurfacePtr glyphs = toArgb(rendered.get());
-    if (!glyphs) return nullptr;
-    auto image = std::make_unique<TextImage>();
-    image->text = makeTexture(glyphs.get());
-    if (!image->text) return nullptr;
-    image->pad = layout.outlinePx;
-    image->width = glyphs->w + 2 * image->pad;
-    image->height = glyphs->h + 2 * image->pad;
-    if (layout.outlinePx > 0) {
-        SurfacePtr ring = dilatedOutline(glyphs.get(), layout.outlinePx);
-        if (ring) image->outline = makeTexture(ring.get());
-    }
-    return image;
 }
 
 }  // namespace kh

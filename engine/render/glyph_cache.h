@@ -72,6 +72,13 @@ public:
     /// The rendered text block, made on first use; null for empty text or a render failure.
     const TextImage* text(std::string_view utf8, const TextLayout& layout);
 
+    /// Between these two, a text or an emoji not in the cache is not made at once: it is noted
+    /// (and answered with null), and endPrefetch() rasterises all of them side by side on
+    /// worker threads, then makes their textures on this thread. A scene's glyphs are made so
+    /// before its first frame.
+    void beginPrefetch();
+    void endPrefetch();
+
     size_t textCount() const { return texts_.size(); }
     size_t emojiCount() const { return emojis_.size(); }
     /// False when a font file could not be opened (nothing of that kind is drawn then).
@@ -93,8 +100,15 @@ private:
         void put(const std::string& key, std::unique_ptr<Value> value, size_t capacity);
     };
 
+    struct Raster;         // the pixels of one text or emoji, made on any thread
+    struct WorkerFonts;    // the fonts one worker thread renders with
+
     std::unique_ptr<EmojiGlyph> renderEmoji(const std::string& utf8);
     std::unique_ptr<TextImage> renderText(const std::string& utf8, const TextLayout& layout);
+    std::unique_ptr<EmojiGlyph> emojiFrom(Raster& raster);
+    std::unique_ptr<TextImage> textFrom(Raster& raster, const TextLayout& layout);
+    void notePending(bool emoji, const std::string& key, std::string utf8, const TextLayout& layout);
+    void rasterise(Raster& raster, WorkerFonts* fonts);
     TTF_Font* textFont(const TextLayout& layout);
     TexturePtr makeTexture(SDL_Surface* surface);
 
@@ -107,6 +121,9 @@ private:
     std::map<std::pair<bool, int>, TTF_Font*> sizedFonts_;
     Lru<EmojiGlyph> emojis_;
     Lru<TextImage> texts_;
+    bool prefetching_ = false;
+    std::vector<std::unique_ptr<Raster>> pending_;      // noted while prefetching
+    std::vector<std::unique_ptr<WorkerFonts>> workerFonts_;   // one set per worker, kept open
 };
 
 }  // namespace kh

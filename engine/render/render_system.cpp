@@ -100,10 +100,13 @@ void RenderSystem::prepareScene(Game& game) {
     scenePrepared_ = true;
     if (!canvas_) return;
     collect(game);
+    // What the drawables ask for is noted first, then made on several threads at once.
+    canvas_->beginGlyphPrefetch();
     forEachView(game, [&](const CameraView& view, LayerMask layers, Camera*) {
         for (const Entry& e : entries_)
             if (layers.contains(e.layer)) e.drawable->prepare(*canvas_, view);
     });
+    canvas_->endGlyphPrefetch();
 }
 
 // A frame starts the components of a scene loaded before it right after this.

@@ -413,6 +413,67 @@ TEST(CanvasWindowDrawing, BatchedDrawsCoverInTheOrderTheyWereAsked) {
     EXPECT_GE(alike, sampled * 9 / 10);
 }
 
+// Made side by side on worker threads, texts and emoji must be the very pixels made one by one:
+// sizes and faces change between jobs, and each worker renders with fonts of its own.
+TEST(CanvasGlyphPrefetch, GivesThePixelsMadeOneByOne) {
+    struct Item {
+        const char* text;
+        float sizePx;
+        bool bold;
+        float outlinePx;
+        float wrapPx;
+    };
+    const Item texts[] = {{"CONTINUE", 36, true, 3, 0}, {"LEVELS", 36, true, 3, 0}, {"001", 38, false, 3, 0},
+                          {"002", 38, false, 3, 0},     {"ДВЕРЬ 08", 24, false, 0, 0}, {"QUIT", 28, true, 0, 0},
+                          {"Keyhole keeps nothing but your progress", 14, false, 2, 90},
+                          {"1 / 5", 44, false, 4, 0},   {"BACK", 30, true, 3, 0}, {"OK", 55, false, 0, 0}};
+    const char* emoji[] = {"🌵", "⭐", "🤠", "🔑"};
+    auto styleOf = [](const Item& item) {
+        TextStyle style;
+        style.sizePx = item.sizePx;
+        style.bold = item.bold;
+        style.wrapWidthPx = item.wrapPx;
+        style.color = Color::white();
+        style.outline = Color::black();
+        style.outlineWidthPx = item.outlinePx;
+        return style;
+    };
+    auto drawAll = [&](Canvas& c) {
+        c.clear(kBackground);
+        float y = 20;
+        for (const Item& item : texts) {
+            c.drawText(item.text, {100, y}, styleOf(item));
+            y += 36;
+        }
+        float x = 20;
+        for (const char* e : emoji) {
+            c.drawEmoji(e, {x, 380}, 40, 0, Color::white(), false, false);
+            x += 50;
+        }
+    };
+    auto oneByOne = Canvas::createOffscreen(200, 400);
+    auto prefetched = Canvas::createOffscreen(200, 400);
+    ASSERT_TRUE(oneByOne && prefetched);
+    drawAll(*oneByOne);
+
+    prefetched->beginGlyphPrefetch();
+    for (const Item& item : texts) EXPECT_EQ(prefetched->measureText(item.text, styleOf(item)), Vec2(0, 0));
+    for (const char* e : emoji) EXPECT_FALSE(prefetched->emojiBitmapSize(e));
+    EXPECT_EQ(prefetched->cachedTextCount(), 0u) << "noted, not made yet";
+    prefetched->endGlyphPrefetch();
+    EXPECT_EQ(prefetched->cachedTextCount(), std::size(texts));
+    EXPECT_EQ(prefetched->cachedEmojiCount(), std::size(emoji));
+    for (const Item& item : texts)
+        EXPECT_EQ(prefetched->measureText(item.text, styleOf(item)), oneByOne->measureText(item.text, styleOf(item)))
+            << item.text;
+    drawAll(*prefetched);
+    int differing = 0;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 200; ++x) differing += prefetched->readPixel(x, y) != oneByOne->readPixel(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(prefetched->cachedTextCount(), std::size(texts)) << "drawing found every text made";
+}
+
 TEST(CanvasOffscreen, RefusesABadSizeAndManyCanvasesLiveTogether) {
     EXPECT_EQ(Canvas::createOffscreen(0, 10), nullptr);
     auto a = Canvas::createOffscreen(10, 10);
