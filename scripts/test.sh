@@ -69,12 +69,11 @@ phase "tests under the sanitizers"
 (cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    ctest --output-on-failure -j "$jobs" --timeout 600 -E '^kit\.spark')  # a gameplay check: the plain build runs it
 
-phase "advert and toolbox tests under ThreadSanitizer (network notices come from other threads)"
+phase "advert, toolbox, render and device tests under ThreadSanitizer (network notices, glyph workers and the preference writer run on threads of their own)"
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKH_SANITIZE=thread -DKH_BENCH=OFF \
       -DKH_LEVELS=OFF >/dev/null
-cmake --build build/tsan -j "$jobs" --target tests_ads tests_toolbox
-TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/tests_ads
-TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/tests_toolbox
+cmake --build build/tsan -j "$jobs" --target tests_ads tests_toolbox tests_render tests_device
+for suite in ads toolbox render device; do TSAN_OPTIONS=halt_on_error=1 "build/tsan/tests/tests_$suite"; done
 
 if command -v clang++ >/dev/null; then
   phase "fuzzers (bounded time)"
