@@ -69,6 +69,23 @@ void BM_CanvasChangingText(benchmark::State& state) {
 }
 BENCHMARK(BM_CanvasChangingText)->Unit(benchmark::kMicrosecond);
 
+// A menu title: large bold glyphs with a wide outline, the slowest text a scene asks for.
+void BM_CanvasOutlinedTitle(benchmark::State& state) {
+    auto canvas = Canvas::createOffscreen(720, 1200);
+    if (!canvas) {
+        state.SkipWithError("no offscreen canvas");
+        return;
+    }
+    TextStyle style;
+    style.sizePx = 100;
+    style.bold = true;
+    style.outline = Color::black();
+    style.outlineWidthPx = 8;
+    int n = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(canvas->measureText("KEYHOLE " + std::to_string(n++ % 1000), style));
+}
+BENCHMARK(BM_CanvasOutlinedTitle)->Unit(benchmark::kMillisecond);
+
 // A whole frame of a level-like scene through its two cameras: gathering, ordering, drawing.
 void BM_SceneFrameDemoLevel(benchmark::State& state) {
     Game game;

@@ -130,14 +130,16 @@ SurfacePtr dilatedOutline(SDL_Surface* text, int pad) {
             float best = 0;
             if (inkedIn(x - 2 * pad, y - 2 * pad, x + 1, y + 1) > 0) {
                 uint8_t full = 0;
-                for (int dy = -pad; dy <= pad && full < 255; ++dy) {
+                // Rows from the centre outwards: inside a glyph the first ones already reach 255.
+                for (int k = 0; k <= 2 * pad && full < 255; ++k) {
+                    const int dy = k % 2 == 0 ? k / 2 : -(k + 1) / 2;
                     const int r = run[size_t(dy + pad)], sy = y - pad + dy;
                     if (r >= 0 && sy >= 0 && sy < h)
                         full = std::max(full, runMax[size_t(r)][size_t(sy) * size_t(outW) + size_t(x)]);
                 }
                 best = static_cast<float>(full);
                 for (const Tap& t : rim) {
-                    if (best >= 255) break;
+                    if (best >= 255 * t.weight) break;   // this tap and the weaker ones cannot beat it
                     best = std::max(best, static_cast<float>(alpha(x - pad + t.dx, y - pad + t.dy)) * t.weight);
                 }
             }
