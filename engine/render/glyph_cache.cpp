@@ -354,9 +354,16 @@ void GlyphCache::endPrefetch() {
     std::vector<std::unique_ptr<Raster>> jobs = std::move(pending_);
     pending_.clear();
     if (jobs.empty()) return;
-    // Sorted by face and size: the jobs a worker takes one after another mostly share a size.
-    std::stable_sort(jobs.begin(), jobs.end(), [](const auto& a, const auto& b) {
-        return std::tuple(a->emoji, a->layout.bold, a->layout.sizePx) < std::tuple(b->emoji, b->layout.bold, b->layout.sizePx);
+    // The costliest first, so that a large outlined title does not start last and hold up the
+    // rest; jobs of equal cost (sizes repeat) stay together, and a worker keeps its font size.
+    auto cost = [](const Raster& r) {
+        if (r.emoji) return 40.0 * 40.0;   // about a short word
+        const double size = r.layout.sizePx, outline = r.layout.outlinePx;
+        return size * size * double(r.utf8.size()) * (1 + outline / 2);
+    };
+    std::stable_sort(jobs.begin(), jobs.end(), [&](const auto& a, const auto& b) {
+        return std::tuple(-cost(*a), a->emoji, a->layout.bold, a->layout.sizePx) <
+               std::tuple(-cost(*b), b->emoji, b->layout.bold, b->layout.sizePx);
     });
     const size_t cores = std::thread::hardware_concurrency();
     const size_t helpers =
