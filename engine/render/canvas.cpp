@@ -467,6 +467,8 @@ void Canvas::beginGlyphPrefetch() { glyphs_->beginPrefetch(); }
 
 void Canvas::endGlyphPrefetch() { glyphs_->endPrefetch(); }
 
+void Canvas::rasteriseGlyphsAhead() { glyphs_->rasteriseAhead(); }
+
 size_t Canvas::cachedTextCount() const { return glyphs_->textCount(); }
 size_t Canvas::cachedEmojiCount() const { return glyphs_->emojiCount(); }
 

@@ -92,6 +92,9 @@ public:
     /// worker threads. Meanwhile a missing one measures as nothing and is not drawn.
     void beginGlyphPrefetch();
     void endGlyphPrefetch();
+    /// Ends the prefetch by rasterising what was noted in the background, for the next canvas
+    /// that prefetches the same texts and emoji (see GlyphCache::rasteriseAhead).
+    void rasteriseGlyphsAhead();
 
     /// Where picture files named relative to the data folder are found
     /// (default: $KH_DATA_DIR, else "data").

@@ -191,6 +191,7 @@ struct GlyphCache::Raster {
     // An emoji's bitmap and its halvings; a text's glyphs and, when asked for, its outline.
     std::vector<SurfacePtr> surfaces;
     std::string failure;   // told by the thread that makes the textures
+    bool made = false;
 };
 
 // A worker keeps one face of each kind open and resizes it when a job asks another size.
@@ -226,6 +227,26 @@ struct GlyphCache::WorkerFonts {
         return faces[kind];
     }
 };
+
+struct GlyphCache::Ahead {
+    std::thread thread;
+    std::vector<std::unique_ptr<Raster>> rasters;
+    std::vector<std::unique_ptr<WorkerFonts>> fonts;   // one set per thread making them
+    bool holdsTtf = false;   // a reference of its own: the cache that noted them may close SDL_ttf
+    void clear() {
+        if (thread.joinable()) thread.join();
+        rasters.clear();
+        fonts.clear();
+        if (holdsTtf) TTF_Quit();
+        holdsTtf = false;
+    }
+    ~Ahead() { clear(); }
+};
+
+GlyphCache::Ahead& GlyphCache::ahead() {
+    static Ahead pool;
+    return pool;
+}
 
 const EmojiGlyph::Level& EmojiGlyph::levelFor(float sizePx) const {
     size_t chosen = 0;
@@ -349,11 +370,13 @@ void GlyphCache::notePending(bool emoji, const std::string& key, std::string utf
 
 void GlyphCache::beginPrefetch() { prefetching_ = true; }
 
-void GlyphCache::endPrefetch() {
-    prefetching_ = false;
-    std::vector<std::unique_ptr<Raster>> jobs = std::move(pending_);
-    pending_.clear();
-    if (jobs.empty()) return;
+size_t GlyphCache::helpersFor(size_t jobs) {
+    const size_t cores = std::thread::hardware_concurrency();
+    return std::min({kMaxPrefetchHelpers, cores > 1 ? cores - 1 : size_t(0), jobs / kPrefetchJobsPerHelper});
+}
+
+void GlyphCache::rasteriseAll(std::vector<Raster*> jobs, const std::vector<WorkerFonts*>& helpers,
+                              const std::function<void(Raster&)>& ownRender) {
     // The costliest first, so that a large outlined title does not start last and hold up the
     // rest; jobs of equal cost (sizes repeat) stay together, and a worker keeps its font size.
     auto cost = [](const Raster& r) {
@@ -361,39 +384,101 @@ void GlyphCache::endPrefetch() {
         const double size = r.layout.sizePx, outline = r.layout.outlinePx;
         return size * size * double(r.utf8.size()) * (1 + outline / 2);
     };
-    std::stable_sort(jobs.begin(), jobs.end(), [&](const auto& a, const auto& b) {
+    std::stable_sort(jobs.begin(), jobs.end(), [&](const Raster* a, const Raster* b) {
         return std::tuple(-cost(*a), a->emoji, a->layout.bold, a->layout.sizePx) <
                std::tuple(-cost(*b), b->emoji, b->layout.bold, b->layout.sizePx);
     });
-    const size_t cores = std::thread::hardware_concurrency();
-    const size_t helpers =
-        std::min({kMaxPrefetchHelpers, cores > 1 ? cores - 1 : size_t(0), jobs.size() / kPrefetchJobsPerHelper});
-    while (workerFonts_.size() < helpers) workerFonts_.push_back(std::make_unique<WorkerFonts>());
     // Each thread takes the next job not yet taken: an outlined title costs ten plain words.
     std::atomic<size_t> next{0};
     auto work = [&](WorkerFonts* fonts) {
-        for (size_t i = next++; i < jobs.size(); i = next++) rasterise(*jobs[i], fonts);
+        for (size_t i = next++; i < jobs.size(); i = next++) {
+            Raster& r = *jobs[i];
+            if (fonts) rasteriseWith(r, r.emoji ? fonts->emojiFace() : fonts->face(r.layout));
+            else ownRender(r);
+        }
     };
     std::vector<std::thread> workers;
-    for (size_t h = 0; h < helpers; ++h) {
+    for (WorkerFonts* fonts : helpers) {
         try {
-            workers.emplace_back(work, workerFonts_[h].get());
+            workers.emplace_back(work, fonts);
         } catch (const std::system_error&) {
             break;   // this thread does the rest
         }
     }
-    work(nullptr);   // this thread's part, with its own fonts
+    work(nullptr);
     for (std::thread& t : workers) t.join();
+}
+
+void GlyphCache::endPrefetch() {
+    prefetching_ = false;
+    std::vector<std::unique_ptr<Raster>> jobs = std::move(pending_);
+    pending_.clear();
+    if (jobs.empty()) return;
+    takeAhead(jobs);
+    std::vector<Raster*> todo;
+    for (auto& job : jobs)
+        if (!job->made) todo.push_back(job.get());
+    const size_t helpers = helpersFor(todo.size());
+    while (workerFonts_.size() < helpers) workerFonts_.push_back(std::make_unique<WorkerFonts>());
+    std::vector<WorkerFonts*> helperFonts;
+    for (size_t h = 0; h < helpers; ++h) helperFonts.push_back(workerFonts_[h].get());
+    rasteriseAll(std::move(todo), helperFonts, [this](Raster& r) {   // this thread's part, with its own fonts
+        rasteriseWith(r, r.emoji ? emojiFont_ : textFont(r.layout));
+    });
     for (auto& job : jobs) {
         if (job->emoji) emojis_.put(job->key, emojiFrom(*job), kEmojiCapacity);
         else texts_.put(job->key, textFrom(*job, job->layout), kTextCapacity);
     }
 }
 
-void GlyphCache::rasterise(Raster& raster, WorkerFonts* fonts) {
+void GlyphCache::rasteriseAhead() {
+    prefetching_ = false;
+    Ahead& pool = ahead();
+    pool.clear();   // one set ahead at a time
+    pool.rasters = std::move(pending_);
+    pending_.clear();
+    if (pool.rasters.empty() || TTF_Init() != 0) {
+        pool.rasters.clear();
+        return;
+    }
+    pool.holdsTtf = true;
+    const size_t helpers = helpersFor(pool.rasters.size());
+    for (size_t i = 0; i <= helpers; ++i) pool.fonts.push_back(std::make_unique<WorkerFonts>());
+    std::vector<Raster*> jobs;
+    for (auto& r : pool.rasters) jobs.push_back(r.get());
+    std::vector<WorkerFonts*> helperFonts;
+    for (size_t i = 1; i < pool.fonts.size(); ++i) helperFonts.push_back(pool.fonts[i].get());
+    WorkerFonts* own = pool.fonts[0].get();
+    try {
+        pool.thread = std::thread([jobs = std::move(jobs), helperFonts = std::move(helperFonts), own]() mutable {
+            rasteriseAll(std::move(jobs), helperFonts, [own](Raster& r) {
+                rasteriseWith(r, r.emoji ? own->emojiFace() : own->face(r.layout));
+            });
+        });
+    } catch (const std::system_error&) {
+        pool.clear();   // the window makes them itself
+    }
+}
+
+void GlyphCache::takeAhead(std::vector<std::unique_ptr<Raster>>& jobs) {
+    Ahead& pool = ahead();
+    if (pool.rasters.empty()) return;
+    if (pool.thread.joinable()) pool.thread.join();
+    for (auto& job : jobs) {
+        for (auto& made : pool.rasters) {
+            if (made && made->made && made->emoji == job->emoji && made->key == job->key) {
+                job = std::move(made);
+                break;
+            }
+        }
+    }
+    pool.clear();
+}
+
+void GlyphCache::rasteriseWith(Raster& raster, TTF_Font* font) {
+    raster.made = true;
     if (raster.emoji) {
         // The colour bitmap ignores the foreground colour; white keeps any monochrome fallback tintable.
-        TTF_Font* font = fonts ? fonts->emojiFace() : emojiFont_;
         SurfacePtr rendered(font ? TTF_RenderUTF8_Blended(font, raster.utf8.c_str(), SDL_Color{255, 255, 255, 255})
                                  : nullptr);
         SurfacePtr level = toArgb(rendered.get());
@@ -406,7 +491,6 @@ void GlyphCache::rasterise(Raster& raster, WorkerFonts* fonts) {
         }
         return;
     }
-    TTF_Font* font = fonts ? fonts->face(raster.layout) : textFont(raster.layout);
     if (!font) return;
     SurfacePtr rendered(TTF_RenderUTF8_Blended_Wrapped(font, raster.utf8.c_str(), SDL_Color{255, 255, 255, 255},
                                                         static_cast<Uint32>(raster.layout.wrapWidthPx)));
@@ -446,7 +530,7 @@ std::unique_ptr<EmojiGlyph> GlyphCache::renderEmoji(const std::string& utf8) {
     Raster raster;
     raster.emoji = true;
     raster.utf8 = utf8;
-    rasterise(raster, nullptr);
+    rasteriseWith(raster, emojiFont_);
     return emojiFrom(raster);
 }
 
@@ -454,7 +538,7 @@ std::unique_ptr<TextImage> GlyphCache::renderText(const std::string& utf8, const
     Raster raster;
     raster.utf8 = utf8;
     raster.layout = layout;
-    rasterise(raster, nullptr);
+    rasteriseWith(raster, textFont(layout));
     return textFrom(raster, layout);
 }
 

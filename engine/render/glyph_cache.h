@@ -3,6 +3,7 @@
 // Text is drawn white and tinted at draw time, so colours are not part of the key.
 #include <SDL2/SDL.h>
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -78,6 +79,11 @@ public:
     /// before its first frame.
     void beginPrefetch();
     void endPrefetch();
+    /// Ends a prefetch for a cache that is not the one that will draw (the window's, before the
+    /// window opens): what was noted is rasterised on worker threads in the background, and the
+    /// next endPrefetch() of any cache takes the pixels of the same texts and emoji from there
+    /// instead of making them again. What it does not take is dropped then.
+    void rasteriseAhead();
 
     size_t textCount() const { return texts_.size(); }
     size_t emojiCount() const { return emojis_.size(); }
@@ -102,13 +108,21 @@ private:
 
     struct Raster;         // the pixels of one text or emoji, made on any thread
     struct WorkerFonts;    // the fonts one worker thread renders with
+    struct Ahead;          // rasters made before any cache asked for them, and their thread
+    static Ahead& ahead();
+    static size_t helpersFor(size_t jobs);
+    /// Rasterises every job, costliest first: `helpers` threads take jobs beside the caller,
+    /// which renders its own with `ownRender`.
+    static void rasteriseAll(std::vector<Raster*> jobs, const std::vector<WorkerFonts*>& helpers,
+                             const std::function<void(Raster&)>& ownRender);
+    static void rasteriseWith(Raster& raster, TTF_Font* font);
+    void takeAhead(std::vector<std::unique_ptr<Raster>>& jobs);
 
     std::unique_ptr<EmojiGlyph> renderEmoji(const std::string& utf8);
     std::unique_ptr<TextImage> renderText(const std::string& utf8, const TextLayout& layout);
     std::unique_ptr<EmojiGlyph> emojiFrom(Raster& raster);
     std::unique_ptr<TextImage> textFrom(Raster& raster, const TextLayout& layout);
     void notePending(bool emoji, const std::string& key, std::string utf8, const TextLayout& layout);
-    void rasterise(Raster& raster, WorkerFonts* fonts);
     TTF_Font* textFont(const TextLayout& layout);
     TexturePtr makeTexture(SDL_Surface* surface);
 

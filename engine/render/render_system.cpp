@@ -71,7 +71,11 @@ void RenderSystem::renderNow(Game& game) {
 }
 
 void RenderSystem::forEachView(Game& game, const std::function<void(const CameraView&, LayerMask, Camera*)>& fn) {
-    const Vec2 target{static_cast<float>(canvas_->width()), static_cast<float>(canvas_->height())};
+    forEachView(game, {static_cast<float>(canvas_->width()), static_cast<float>(canvas_->height())}, fn);
+}
+
+void RenderSystem::forEachView(Game& game, Vec2 target,
+                               const std::function<void(const CameraView&, LayerMask, Camera*)>& fn) {
     const std::vector<Camera*> cameras = Camera::byDepth(game);
     if (cameras.empty()) {
         // No camera: the default view of every layer, so a bare scene still shows.
@@ -101,12 +105,25 @@ void RenderSystem::prepareScene(Game& game) {
     if (!canvas_) return;
     collect(game);
     // What the drawables ask for is noted first, then made on several threads at once.
-    canvas_->beginGlyphPrefetch();
-    forEachView(game, [&](const CameraView& view, LayerMask layers, Camera*) {
-        for (const Entry& e : entries_)
-            if (layers.contains(e.layer)) e.drawable->prepare(*canvas_, view);
-    });
+    noteSceneGlyphs(game, *canvas_, {static_cast<float>(canvas_->width()), static_cast<float>(canvas_->height())});
     canvas_->endGlyphPrefetch();
+}
+
+void RenderSystem::noteSceneGlyphs(Game& game, Canvas& canvas, Vec2 target) {
+    collect(game);
+    canvas.beginGlyphPrefetch();
+    forEachView(game, target, [&](const CameraView& view, LayerMask layers, Camera*) {
+        for (const Entry& e : entries_)
+            if (layers.contains(e.layer)) e.drawable->prepare(canvas, view);
+    });
+}
+
+void RenderSystem::rasteriseGlyphsAhead(Game& game, Vec2 screenSize) {
+    Canvas* measuring = measuringCanvas(game);
+    if (!measuring) return;
+    RenderSystem standIn(nullptr);   // only to gather the scene's drawables
+    standIn.noteSceneGlyphs(game, *measuring, screenSize);
+    measuring->rasteriseGlyphsAhead();
 }
 
 // A frame starts the components of a scene loaded before it right after this.

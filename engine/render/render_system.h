@@ -47,6 +47,10 @@ public:
     bool sceneAwaitsStart() const { return sceneAwaitsStart_; }
     /// Makes what drawing the scene through every camera will need, drawing nothing.
     void prepareScene(Game& game);
+    /// Before a window opens: notes the texts and emoji the scene will ask of the window's
+    /// canvas of `screenSize` and has them rasterised on worker threads meanwhile, for that
+    /// canvas to take as it prepares the scene (see GlyphCache::rasteriseAhead).
+    static void rasteriseGlyphsAhead(Game& game, Vec2 screenSize);
     /// Draws the scene and writes it to `pngPath`; false (with a log line) on failure.
     virtual bool screenshot(Game& game, const std::string& pngPath);
 
@@ -82,6 +86,10 @@ private:
     /// Every camera by depth with its view and layers (the default view of everything when
     /// the scene has no camera).
     void forEachView(Game& game, const std::function<void(const CameraView&, LayerMask, Camera*)>& fn);
+    void forEachView(Game& game, Vec2 target, const std::function<void(const CameraView&, LayerMask, Camera*)>& fn);
+    /// Starts a glyph prefetch on `canvas` and asks every drawable to prepare itself for the
+    /// views of a canvas of `target` size.
+    void noteSceneGlyphs(Game& game, Canvas& canvas, Vec2 target);
     void drawCamera(Game& game, const CameraView& view, LayerMask layers);
 
     std::unique_ptr<Canvas> canvas_;

@@ -467,11 +467,34 @@ TEST(CanvasGlyphPrefetch, GivesThePixelsMadeOneByOne) {
         EXPECT_EQ(prefetched->measureText(item.text, styleOf(item)), oneByOne->measureText(item.text, styleOf(item)))
             << item.text;
     drawAll(*prefetched);
-    int differing = 0;
-    for (int y = 0; y < 400; ++y)
-        for (int x = 0; x < 200; ++x) differing += prefetched->readPixel(x, y) != oneByOne->readPixel(x, y);
-    EXPECT_EQ(differing, 0);
+    auto differing = [&](Canvas& c) {
+        int count = 0;
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 200; ++x) count += c.readPixel(x, y) != oneByOne->readPixel(x, y);
+        return count;
+    };
+    EXPECT_EQ(differing(*prefetched), 0);
     EXPECT_EQ(prefetched->cachedTextCount(), std::size(texts)) << "drawing found every text made";
+
+    // Rasterised ahead, by a stand-in canvas (a window not yet open), for the next one to take.
+    auto standIn = Canvas::createOffscreen(8, 8);
+    auto later = Canvas::createOffscreen(200, 400);
+    ASSERT_TRUE(standIn && later);
+    auto noteAll = [&](Canvas& c) {
+        for (const Item& item : texts) c.measureText(item.text, styleOf(item));
+        for (const char* e : emoji) c.emojiBitmapSize(e);
+    };
+    standIn->beginGlyphPrefetch();
+    noteAll(*standIn);
+    standIn->rasteriseGlyphsAhead();
+    standIn.reset();   // the rasters do not depend on it
+    later->beginGlyphPrefetch();   // asked in another order
+    for (const char* e : emoji) later->emojiBitmapSize(e);
+    for (size_t i = std::size(texts); i-- > 0;) later->measureText(texts[i].text, styleOf(texts[i]));
+    later->endGlyphPrefetch();
+    EXPECT_EQ(later->cachedTextCount(), std::size(texts));
+    drawAll(*later);
+    EXPECT_EQ(differing(*later), 0);
 }
 
 TEST(CanvasOffscreen, RefusesABadSizeAndManyCanvasesLiveTogether) {

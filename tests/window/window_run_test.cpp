@@ -265,11 +265,13 @@ TEST_F(WindowRun, OnlyFramesThatChangeTheScreenOrThatTheWindowAsksForAreDrawn) {
     WindowOptions options;
     options.afterPresent = [&](Game&) { presented.push_back(counter->updates); };
 
-    // A screen that changes every frame is drawn every frame.
+    // A screen that changes every frame is drawn every frame. A new window runs the game's
+    // first frame before it opens (its glyphs are made meanwhile), so the first one drawn is
+    // the second.
     changer->everyFrame = true;
     options.maxFrames = 6;
     ASSERT_EQ(runWindow(game, options), 0);
-    EXPECT_EQ(presented, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(presented, (std::vector<int>{2, 3, 4, 5, 6, 7}));
 
     // A still one only when it changes, or when the window's picture needs it.
     changer->everyFrame = false;

@@ -163,6 +163,14 @@ int runWindow(Game& game, const WindowOptions& options) {
 
     Input& input = inputOf(game, options.touchMode);
     const Vec2 screenSize = input.screenSize();
+    // A player's window runs the scene's first frame before it opens: the components start (a
+    // menu hides its other languages), and the texts and emoji the frame shows are rasterised
+    // on worker threads while the window opens. A window driven frame by frame (tests, fixed
+    // frame times) starts with its first frame as before.
+    if (!options.beforeFrame && options.fixedFrameTime <= 0 && !game.subsystem<RenderSystem>()) {
+        game.frame(kFirstFrame);
+        RenderSystem::rasteriseGlyphsAhead(game, screenSize);
+    }
     WindowRenderSystem* render = windowRenderOf(game, options, screenSize);
     if (!render) return 2;
     SdlWindow& window = render->window();
