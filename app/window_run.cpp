@@ -14,7 +14,6 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sound_library.h"
 #include "engine/backend/headless/playscript.h"
-#include "engine/backend/sdl/graphics_driver_warmup.h"
 #include "engine/backend/sdl/window_runner.h"
 #include "engine/render/render_system.h"
 #include "engine/core/game.h"
@@ -35,7 +34,6 @@ std::shared_ptr<LogFile> openLogFile() {
 }  // namespace
 
 int runWindow(const Options& options) {
-    warmUpGraphicsDriver();   // loads beside the set-up and the first scene's load
     std::optional<Playscript> script;
     if (!loadPlayscriptOf(options, script)) return 2;
     EngineSetup setup(options, false);
