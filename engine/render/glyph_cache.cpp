@@ -149,7 +149,7 @@ SurfacePtr dilatedOutline(SDL_Surface* text, int pad) {
     return dst;
 }
 
-constexpr size_t kMaxPrefetchHelpers = 3;    // threads beside the caller's own
+constexpr size_t kMaxPrefetchHelpers = 5;    // threads beside the caller's own
 constexpr size_t kPrefetchJobsPerHelper = 2;  // fewer are not worth a thread
 
 // Every font is opened and closed under one lock: the FreeType library all of them share may
