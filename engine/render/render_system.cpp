@@ -103,7 +103,6 @@ void RenderSystem::drawScene(Game& game) {
 void RenderSystem::prepareScene(Game& game) {
     scenePrepared_ = true;
     if (!canvas_) return;
-    collect(game);
     // What the drawables ask for is noted first, then made on several threads at once.
     noteSceneGlyphs(game, *canvas_, {static_cast<float>(canvas_->width()), static_cast<float>(canvas_->height())});
     canvas_->endGlyphPrefetch();
