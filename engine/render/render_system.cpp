@@ -103,9 +103,16 @@ void RenderSystem::drawScene(Game& game) {
 void RenderSystem::prepareScene(Game& game) {
     scenePrepared_ = true;
     if (!canvas_) return;
+    preparedScales_ = viewScales(game);
     // What the drawables ask for is noted first, then made on several threads at once.
     noteSceneGlyphs(game, *canvas_, {static_cast<float>(canvas_->width()), static_cast<float>(canvas_->height())});
     canvas_->endGlyphPrefetch();
+}
+
+std::vector<float> RenderSystem::viewScales(Game& game) {
+    std::vector<float> scales;
+    forEachView(game, [&](const CameraView& view, LayerMask, Camera*) { scales.push_back(view.pixelsPerUnit()); });
+    return scales;
 }
 
 void RenderSystem::noteSceneGlyphs(Game& game, Canvas& canvas, Vec2 target) {
@@ -129,7 +136,10 @@ void RenderSystem::rasteriseGlyphsAhead(Game& game, Vec2 screenSize) {
 void RenderSystem::beginFrame(Game&) { sceneAwaitsStart_ = false; }
 
 void RenderSystem::endFrame(Game& game) {
-    if (preparesScenes_ && !scenePrepared_ && !sceneAwaitsStart_) prepareScene(game);
+    if (!preparesScenes_ || sceneAwaitsStart_) return;
+    // Prepared again when a view changes scale (a banner took the bottom of the screen): the
+    // texts at their new sizes are then made side by side, not one by one as the frame draws.
+    if (!scenePrepared_ || (canvas_ && viewScales(game) != preparedScales_)) prepareScene(game);
 }
 
 void RenderSystem::sceneUnloading(Game&) {

@@ -90,12 +90,15 @@ private:
     /// Starts a glyph prefetch on `canvas` and asks every drawable to prepare itself for the
     /// views of a canvas of `target` size.
     void noteSceneGlyphs(Game& game, Canvas& canvas, Vec2 target);
+    /// Pixels per world unit of every view, lowest camera first.
+    std::vector<float> viewScales(Game& game);
     void drawCamera(Game& game, const CameraView& view, LayerMask layers);
 
     std::unique_ptr<Canvas> canvas_;
     bool drawEveryFrame_ = false;
     bool preparesScenes_ = false;
     bool scenePrepared_ = false;
+    std::vector<float> preparedScales_;   // viewScales() when the scene was last prepared
     bool sceneAwaitsStart_ = false;
     std::vector<Entry> entries_;   // reused between frames
     std::vector<Entry> sorted_;

@@ -196,6 +196,16 @@ TEST_F(DrawingTest, AWindowPreparesTheGlyphsOfANewSceneBeforeItsFirstDraw) {
     game.frame(1.0f / 60);
     EXPECT_FALSE(render->sceneAwaitsStart());
     EXPECT_EQ(render->canvas()->cachedTextCount(), 3u);
+
+    // A banner that takes the bottom of the screen shrinks every view: the scene is prepared
+    // again at the end of that frame, so the sign's new size is made before it is drawn.
+    game.frame(1.0f / 60);
+    EXPECT_EQ(render->canvas()->cachedTextCount(), 3u) << "an unchanged view prepares nothing again";
+    setBottomStripPx(game, 100);
+    game.frame(1.0f / 60);
+    EXPECT_EQ(render->canvas()->cachedTextCount(), 4u);
+    render->renderNow(game);
+    EXPECT_EQ(render->canvas()->cachedTextCount(), 4u) << "drawing found it made";
 }
 
 TEST(RenderSystem, WithoutACanvasOrAWritablePathScreenshotsFailCleanly) {
