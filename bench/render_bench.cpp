@@ -17,13 +17,17 @@
 namespace kh {
 namespace {
 
+// A canvas of the reference screen, or none (and the benchmark marked skipped).
+std::unique_ptr<Canvas> screenCanvas(benchmark::State& state) {
+    auto canvas = Canvas::createOffscreen(720, 1200);
+    if (!canvas) state.SkipWithError("no offscreen canvas");
+    return canvas;
+}
+
 // 1,000 emoji sprites of a few kinds at many sizes and angles, plus 200 outlined shapes.
 void BM_CanvasFrameEmojiAndShapes(benchmark::State& state) {
-    auto canvas = Canvas::createOffscreen(720, 1200);
-    if (!canvas) {
-        state.SkipWithError("no offscreen canvas");
-        return;
-    }
+    auto canvas = screenCanvas(state);
+    if (!canvas) return;
     const char* emoji[] = {"🐂", "🤠", "🔑", "🚪", "🪣", "🧨", "❤️"};
     const bool rotated = state.range(0) != 0;
     ShapeStyle shapes[4];
@@ -54,11 +58,8 @@ BENCHMARK(BM_CanvasFrameEmojiAndShapes)->ArgName("rotated")->Arg(0)->Arg(1)->Uni
 
 // Labels that change every frame (a counter): the text cache renders each new string once.
 void BM_CanvasChangingText(benchmark::State& state) {
-    auto canvas = Canvas::createOffscreen(720, 1200);
-    if (!canvas) {
-        state.SkipWithError("no offscreen canvas");
-        return;
-    }
+    auto canvas = screenCanvas(state);
+    if (!canvas) return;
     TextStyle style;
     style.sizePx = 36;
     int n = 0;
@@ -71,11 +72,8 @@ BENCHMARK(BM_CanvasChangingText)->Unit(benchmark::kMicrosecond);
 
 // A menu title: large bold glyphs with a wide outline, the slowest text a scene asks for.
 void BM_CanvasOutlinedTitle(benchmark::State& state) {
-    auto canvas = Canvas::createOffscreen(720, 1200);
-    if (!canvas) {
-        state.SkipWithError("no offscreen canvas");
-        return;
-    }
+    auto canvas = screenCanvas(state);
+    if (!canvas) return;
     TextStyle style;
     style.sizePx = 100;
     style.bold = true;

@@ -288,9 +288,13 @@ SDL_Texture* Canvas::stampFor(const ShapeStyle& style, int width, int height, bo
     return stamp.get();
 }
 
+bool Canvas::coversSurface(const Rect& rectPx) const {
+    return rectPx.x <= 0 && rectPx.y <= 0 && rectPx.x + rectPx.w >= static_cast<float>(width_) &&
+           rectPx.y + rectPx.h >= static_cast<float>(height_);
+}
+
 void Canvas::clearWithBackdrop(Color bars, const Rect& viewPx, Color background) {
-    const bool wholeSurface = viewPx.x <= 0 && viewPx.y <= 0 && viewPx.x + viewPx.w >= static_cast<float>(width_) &&
-                              viewPx.y + viewPx.h >= static_cast<float>(height_);
+    const bool wholeSurface = coversSurface(viewPx);
     // Headless pictures keep the soft edge at the border; a window has no use for it.
     if (canBatch_ && wholeSurface && background.a >= 1) {
         clear(background);
@@ -417,9 +421,7 @@ void Canvas::setClip(std::optional<Rect> clipPx) {
     clip_ = clipPx;
     // A window canvas filling its window has no use for a clip around all of it (drawing is
     // cheaper without); in a letterbox the clip keeps the bars clear.
-    const bool wholeSurface = clipPx && clipPx->x <= 0 && clipPx->y <= 0 &&
-                              clipPx->x + clipPx->w >= static_cast<float>(width_) &&
-                              clipPx->y + clipPx->h >= static_cast<float>(height_);
+    const bool wholeSurface = clipPx && coversSurface(*clipPx);
     if (!clipPx || (canBatch_ && wholeSurface && viewportFillsTarget())) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

@@ -122,6 +122,8 @@ private:
     void copyTexture(SDL_Texture* texture, Vec2 topLeft, Vec2 sizePx, const Vec2* pivot, float rotationDeg,
                      Color tint, bool flipX, bool flipY);
     bool viewportFillsTarget() const;
+    /// Whether a rectangle (canvas pixels) covers the whole canvas.
+    bool coversSurface(const Rect& rectPx) const;
     /// A white picture of a small shape without outline (alpha: its coverage), made once per
     /// kind and whole-pixel size; null for shapes kept as geometry. `onPixels`: copied texel for
     /// texel onto whole pixels (sampled nearest, no margin); otherwise filtered, with a margin

@@ -427,7 +427,7 @@ void GlyphCache::endPrefetch() {
     });
     for (auto& job : jobs) {
         if (job->emoji) emojis_.put(job->key, emojiFrom(*job), kEmojiCapacity);
-        else texts_.put(job->key, textFrom(*job, job->layout), kTextCapacity);
+        else texts_.put(job->key, textFrom(*job), kTextCapacity);
     }
 }
 
@@ -513,8 +513,9 @@ std::unique_ptr<EmojiGlyph> GlyphCache::emojiFrom(Raster& raster) {
     return glyph;
 }
 
-std::unique_ptr<TextImage> GlyphCache::textFrom(Raster& raster, const TextLayout& layout) {
+std::unique_ptr<TextImage> GlyphCache::textFrom(Raster& raster) {
     if (raster.surfaces.empty()) return nullptr;
+    const TextLayout& layout = raster.layout;
     SDL_Surface* glyphs = raster.surfaces[0].get();
     auto image = std::make_unique<TextImage>();
     image->text = makeTexture(glyphs);
@@ -539,7 +540,7 @@ std::unique_ptr<TextImage> GlyphCache::renderText(const std::string& utf8, const
     raster.utf8 = utf8;
     raster.layout = layout;
     rasteriseWith(raster, textFont(layout));
-    return textFrom(raster, layout);
+    return textFrom(raster);
 }
 
 TTF_Font* GlyphCache::textFont(const TextLayout& layout) {

@@ -121,7 +121,7 @@ private:
     std::unique_ptr<EmojiGlyph> renderEmoji(const std::string& utf8);
     std::unique_ptr<TextImage> renderText(const std::string& utf8, const TextLayout& layout);
     std::unique_ptr<EmojiGlyph> emojiFrom(Raster& raster);
-    std::unique_ptr<TextImage> textFrom(Raster& raster, const TextLayout& layout);
+    std::unique_ptr<TextImage> textFrom(Raster& raster);
     void notePending(bool emoji, const std::string& key, std::string utf8, const TextLayout& layout);
     TTF_Font* textFont(const TextLayout& layout);
     TexturePtr makeTexture(SDL_Surface* surface);
