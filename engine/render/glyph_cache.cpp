@@ -413,8 +413,8 @@ void GlyphCache::endPrefetch() {
     prefetching_ = false;
     std::vector<std::unique_ptr<Raster>> jobs = std::move(pending_);
     pending_.clear();
+    takeAhead(jobs);   // what was made ahead and is not asked for goes now as well
     if (jobs.empty()) return;
-    takeAhead(jobs);
     std::vector<Raster*> todo;
     for (auto& job : jobs)
         if (!job->made) todo.push_back(job.get());
