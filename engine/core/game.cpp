@@ -481,6 +481,7 @@ void Game::processDestroyed() {
         auto& list = o.components_;
         auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
         components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
+        ++componentRemovals_;
         if (it != list.end()) list.erase(it);
     }
     std::vector<SceneObject*> queue;
@@ -523,6 +524,7 @@ void Game::freeObject(SceneObject* o) {
         components_.erase(std::remove_if(components_.begin(), components_.end(),
                                          [&](Component* c) { return std::binary_search(dead.begin(), dead.end(), c); }),
                           components_.end());
+        ++componentRemovals_;
         std::vector<ComponentHandle> handles;
         for (auto* c : dead) handles.push_back(c->handle());
         std::sort(handles.begin(), handles.end());

@@ -180,6 +180,18 @@ private:
     std::vector<SceneObject*> sceneRoots_;
     std::vector<SceneObject*> persistentRoots_;
     std::vector<Component*> components_;        // every live component, in creation order
+    // The components of a class, in the same order, kept up to date as components_ grows and
+    // gathered again after a removal: the managers' Instance() and several systems ask many
+    // times a frame, and a dynamic_cast over every component each time was a fifth of a run.
+    struct ClassScan {
+        uint64_t removals = 0;    // componentRemovals_ when gathered
+        size_t scanned = 0;       // how much of components_ has been looked at
+        std::vector<Component*> matches;
+    };
+    template <class T>
+    const std::vector<Component*>& componentsOfClass() const;
+    mutable std::vector<ClassScan> classScans_;   // by serviceSlot<T>()
+    uint64_t componentRemovals_ = 1;              // goes up whenever components leave components_
     std::vector<SceneObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<DelayedCall> delayed_;
@@ -242,21 +254,33 @@ S* Game::subsystem() const {
 }
 
 template <class T>
+const std::vector<Component*>& Game::componentsOfClass() const {
+    const size_t slot = serviceSlot<std::remove_cv_t<T>>();
+    if (classScans_.size() <= slot) classScans_.resize(slot + 1);
+    ClassScan& scan = classScans_[slot];
+    if (scan.removals != componentRemovals_) {   // anything may be gone: gather again
+        scan.matches.clear();
+        scan.scanned = 0;
+        scan.removals = componentRemovals_;
+    }
+    // Components are only ever appended, so what was scanned before keeps its order.
+    for (; scan.scanned < components_.size(); ++scan.scanned)
+        if (dynamic_cast<T*>(components_[scan.scanned])) scan.matches.push_back(components_[scan.scanned]);
+    return scan.matches;
+}
+
+template <class T>
 T* Game::findComponent(bool includeInactive) const {
-    for (auto* c : components_)
-        if (!c->destroyed())
-            if (auto* t = dynamic_cast<T*>(c))
-                if (includeInactive || c->object().activeInHierarchy()) return t;
+    for (auto* c : componentsOfClass<T>())
+        if (!c->destroyed() && (includeInactive || c->object().activeInHierarchy())) return dynamic_cast<T*>(c);
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> Game::findComponents(bool includeInactive) const {
     std::vector<T*> out;
-    for (auto* c : components_)
-        if (!c->destroyed())
-            if (auto* t = dynamic_cast<T*>(c))
-                if (includeInactive || c->object().activeInHierarchy()) out.push_back(t);
+    for (auto* c : componentsOfClass<T>())
+        if (!c->destroyed() && (includeInactive || c->object().activeInHierarchy())) out.push_back(dynamic_cast<T*>(c));
     return out;
 }
 

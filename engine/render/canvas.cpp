@@ -58,14 +58,23 @@ std::unique_ptr<Canvas> Canvas::createOffscreen(int width, int height) {
                 std::to_string(height));
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // The pixels come from calloc, not from SDL (which clears them by hand): a large calloc is
+    // fresh zeroed memory that costs nothing until drawn on, and headless runs draw only for a
+    // screenshot.
+    const int pitch = width * 4;
+    void* pixels = std::calloc(static_cast<size_t>(pitch) * static_cast<size_t>(height), 1);
+    SDL_Surface* surface =
+        pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32) : nullptr;
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         logLine(std::string("render: cannot make an offscreen canvas: ") + SDL_GetError());
         if (surface) SDL_FreeSurface(surface);
+        std::free(pixels);
         return nullptr;
     }
-    return std::unique_ptr<Canvas>(new Canvas(surface, renderer, width, height));
+    auto canvas = std::unique_ptr<Canvas>(new Canvas(surface, renderer, width, height));
+    canvas->offscreenPixels_ = pixels;
+    return canvas;
 }
 
 Canvas::Canvas(SDL_Renderer* renderer, int width, int height) : Canvas(nullptr, renderer, width, height) {}
@@ -86,6 +95,7 @@ Canvas::~Canvas() {
     if (offscreen_) {
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(offscreen_);
+        std::free(offscreenPixels_);
     }
     releaseLibraries();
 }

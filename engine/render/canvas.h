@@ -132,6 +132,7 @@ private:
     void logOnce(const std::string& line);
 
     SDL_Surface* offscreen_ = nullptr;   // owned, with renderer_, when offscreen
+    void* offscreenPixels_ = nullptr;    // offscreen_'s pixels, owned
     SDL_Renderer* renderer_ = nullptr;
     int width_ = 0, height_ = 0;
     std::optional<Rect> clip_;

@@ -46,6 +46,13 @@ private:
 std::vector<std::string>* Recorder::journal = nullptr;
 KH_COMPONENT(Recorder)
 
+// A Recorder of its own class, to look for by either class.
+class LoudRecorder : public Recorder {
+public:
+    static void describe(TypeBuilder<LoudRecorder>&) {}
+};
+KH_COMPONENT(LoudRecorder)
+
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override { Recorder::journal = &journal; }
@@ -94,6 +101,39 @@ TEST_F(GameTest, ActivationAndDestructionNotices) {
     frames(1);
     EXPECT_EQ(game.resolve(id), nullptr);
     EXPECT_EQ(journal, (std::vector<std::string>{"a:disable", "a:destroy", "b:destroy"}));
+}
+
+TEST_F(GameTest, FindingComponentsFollowsEveryAdditionRemovalAndActivation) {
+    // The lookups remember what they found, so each step below asks again after a change.
+    auto names = [&](bool includeInactive) {
+        std::vector<std::string> out;
+        for (auto* r : game.findComponents<Recorder>(includeInactive)) out.push_back(r->label);
+        return out;
+    };
+    auto* a = make("a", "a");
+    EXPECT_EQ(game.findComponent<LoudRecorder>(), nullptr);
+    EXPECT_EQ(names(false), (std::vector<std::string>{"a"}));
+    auto* loud = game.createObject("loud")->add<LoudRecorder>();
+    loud->label = "loud";
+    auto* b = make("b", "b");
+    EXPECT_EQ(game.findComponent<LoudRecorder>(), loud);
+    EXPECT_EQ(names(false), (std::vector<std::string>{"a", "loud", "b"})) << "a base class finds the derived one, in order";
+
+    loud->object().setActive(false);
+    EXPECT_EQ(game.findComponent<LoudRecorder>(), nullptr);
+    EXPECT_EQ(game.findComponent<LoudRecorder>(true), loud);
+    EXPECT_EQ(names(false), (std::vector<std::string>{"a", "b"}));
+
+    a->object().removeComponent(a);
+    EXPECT_EQ(names(true), (std::vector<std::string>{"loud", "b"})) << "a removed component is gone at once";
+    frames(1);
+    EXPECT_EQ(names(true), (std::vector<std::string>{"loud", "b"}));
+    game.destroy(&loud->object());
+    frames(1);
+    EXPECT_EQ(game.findComponent<LoudRecorder>(true), nullptr);
+    make("c", "c");
+    EXPECT_EQ(names(true), (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(game.findComponent<Recorder>(), b);
 }
 
 TEST_F(GameTest, MessagesReachEnabledComponentsOnly) {
