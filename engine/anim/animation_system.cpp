@@ -14,25 +14,28 @@ AnimationSystem& AnimationSystem::of(Game& game) {
 
 void AnimationSystem::add(Component& c) {
     ComponentHandle h = c.handle();
-    if (std::find(members_.begin(), members_.end(), h) == members_.end()) members_.push_back(h);
+    auto same = [h](const Member& m) { return m.handle == h; };
+    if (std::find_if(members_.begin(), members_.end(), same) == members_.end())
+        members_.push_back({h, dynamic_cast<Animated*>(&c)});
 }
 
 void AnimationSystem::remove(Component& c) {
     ComponentHandle h = c.handle();
-    members_.erase(std::remove(members_.begin(), members_.end(), h), members_.end());
+    members_.erase(std::remove_if(members_.begin(), members_.end(), [h](const Member& m) { return m.handle == h; }),
+                   members_.end());
 }
 
 void AnimationSystem::afterDelayedCalls(Game& game, float dt) {
     const float realDt = game.clock().unscaledDeltaTime();
     // From a copy: an animation event may add, remove or destroy animated components.
-    std::vector<ComponentHandle> snapshot = members_;
-    for (ComponentHandle h : snapshot) {
-        Component* c = game_.resolve(h);
-        if (!c || !c->isActiveAndEnabled()) continue;
-        if (auto* a = dynamic_cast<Animated*>(c)) a->animate(dt, realDt);
+    std::vector<Member> snapshot = members_;
+    for (const Member& m : snapshot) {
+        Component* c = game_.resolve(m.handle);
+        if (!c || !m.animated || !c->isActiveAndEnabled()) continue;
+        m.animated->animate(dt, realDt);
     }
     members_.erase(std::remove_if(members_.begin(), members_.end(),
-                                  [&](ComponentHandle h) { return game_.resolve(h) == nullptr; }),
+                                  [&](const Member& m) { return game_.resolve(m.handle) == nullptr; }),
                    members_.end());
 }
 

@@ -34,8 +34,14 @@ public:
     void afterDelayedCalls(Game& game, float dt) override;
 
 private:
+    // The Animated side is found once, when a component registers: every frame only checks
+    // through the handle that the component still lives.
+    struct Member {
+        ComponentHandle handle;
+        Animated* animated = nullptr;
+    };
     Game& game_;
-    std::vector<ComponentHandle> members_;
+    std::vector<Member> members_;
 };
 
 }  // namespace kh
