@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 namespace kh {
 
@@ -26,7 +28,8 @@ namespace {
 
 class Parser {
 public:
-    Parser(std::string_view text, const std::string& file) : text_(text), file_(file) {}
+    Parser(std::string_view text, const std::string& file)
+        : text_(text), file_(file), statementScratch_(kMaxSceneNesting + 2), argScratch_(kMaxSceneNesting + 2) {}
 
     SceneTextResult run() {
         SceneTextResult result;
@@ -121,7 +124,14 @@ private:
         size_t start = pos_;
         while (pos_ < text_.size() && isWordChar(static_cast<unsigned char>(text_[pos_]))) ++pos_;
         if (pos_ == start) return fail(std::string("unexpected character '") + c + "'");
-        t.text = std::string(text_.substr(start, pos_ - start));
+        t.text.assign(text_.data() + start, pos_ - start);
+        // Only a token that starts like a number (or like nan and inf, refused below) can be
+        // one: most are words.
+        const char first = static_cast<char>(std::tolower(static_cast<unsigned char>(t.text[0])));
+        if (!std::isdigit(static_cast<unsigned char>(first)) && !std::strchr("-+.ni", first)) {
+            t.kind = Token::Kind::Word;
+            return true;
+        }
         double v = 0;
         const char* b = t.text.data();
         const char* e = b + t.text.size();
@@ -167,18 +177,31 @@ private:
         return fail("string is not closed");
     }
 
-    // Statements until '}' (inBlock) or the end of the text.
+    // Statements until '}' (inBlock) or the end of the text. They are gathered in a vector
+    // kept for this depth and moved into `out` at its exact size, as are each statement's
+    // arguments: a big scene holds some 30,000 tokens, and vectors grown one by one left a third
+    // of the parsed tree as slack and cost a fifth of the parse in moving.
     bool parseBlock(std::vector<SceneNode>& out, int depth, bool inBlock) {
         if (depth > kMaxSceneNesting) return fail("blocks are nested too deeply");
+        std::vector<SceneNode>& statements = statementScratch_[depth];
+        statements.clear();
+        auto done = [&] {
+            out.reserve(out.size() + statements.size());
+            std::move(statements.begin(), statements.end(), std::back_inserter(out));
+            statements.clear();
+            return true;
+        };
         for (;;) {
             skipBlanksAndBreaks();
-            if (pos_ >= text_.size()) return inBlock ? fail("block is not closed with }") : true;
+            if (pos_ >= text_.size()) return inBlock ? fail("block is not closed with }") : done();
             char c = text_[pos_];
             if (c == '}') {
                 if (!inBlock) return fail("'}' without a block to close");
                 ++pos_;
-                return true;
+                return done();
             }
+            std::vector<Token>& args = argScratch_[depth];
+            args.clear();
             SceneNode node;
             node.line = line_;
             Token head;
@@ -193,19 +216,26 @@ private:
                 if (d == '{') {
                     ++pos_;
                     node.hasBlock = true;
+                    node.args.reserve(args.size());
+                    std::move(args.begin(), args.end(), std::back_inserter(node.args));
                     if (!parseBlock(node.children, depth + 1, true)) return false;
                     break;
                 }
-                Token arg;
-                if (!parseToken(arg, depth)) return false;
-                node.args.push_back(std::move(arg));
+                args.emplace_back();
+                if (!parseToken(args.back(), depth)) return false;
             }
-            out.push_back(std::move(node));
+            if (!node.hasBlock) {
+                node.args.reserve(args.size());
+                std::move(args.begin(), args.end(), std::back_inserter(node.args));
+            }
+            statements.push_back(std::move(node));
         }
     }
 
     std::string_view text_;
     std::string file_;
+    std::vector<std::vector<SceneNode>> statementScratch_;   // by depth
+    std::vector<std::vector<Token>> argScratch_;             // by depth
     size_t pos_ = 0;
     int line_ = 1;
     std::string error_;
