@@ -410,6 +410,11 @@ Vec2 Canvas::measureText(std::string_view utf8, const TextStyle& style) {
     return {static_cast<float>(image->width), static_cast<float>(image->height)};
 }
 
+Vec2 Canvas::textSize(std::string_view utf8, const TextStyle& style) {
+    const auto [width, height] = glyphs_->textSize(utf8, TextLayout::from(style));
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
 void Canvas::drawImage(const std::string& path, Vec2 centerPx, Vec2 sizePx, float rotationDeg, Color tint,
                        bool flipX, bool flipY) {
     if (tint.a <= 0 || sizePx.x == 0 || sizePx.y == 0 || !sane(centerPx) || !sane(sizePx) || !sane(rotationDeg)) return;

@@ -55,6 +55,9 @@ public:
     void drawText(std::string_view utf8, Vec2 anchorPx, const TextStyle& style);
     /// The size `drawText` would cover (outline included, before rotation); 0 x 0 for empty text.
     Vec2 measureText(std::string_view utf8, const TextStyle& style);
+    /// The same size, found without making the block's textures: for measuring at a scale
+    /// nothing is drawn at.
+    Vec2 textSize(std::string_view utf8, const TextStyle& style);
     /// A straight line of any width with round ends.
     void drawLine(Vec2 a, Vec2 b, float widthPx, Color color);
     /// A picture file (PNG) stretched to `sizePx`; a file that cannot be loaded draws nothing

@@ -332,11 +332,39 @@ const EmojiGlyph* GlyphCache::emoji(std::string_view utf8) {
     return result;
 }
 
-const TextImage* GlyphCache::text(std::string_view utf8, const TextLayout& layout) {
-    if (utf8.empty() || !regularFont_) return nullptr;
+namespace {
+std::string textKey(std::string_view utf8, const TextLayout& layout) {
     std::string key(utf8);
     key += '\x1f' + std::to_string(layout.sizePx) + (layout.bold ? "b" : "r") + std::to_string(layout.wrapWidthPx) +
            "a" + std::to_string(static_cast<int>(layout.align)) + "o" + std::to_string(layout.outlinePx);
+    return key;
+}
+}  // namespace
+
+std::pair<int, int> GlyphCache::textSize(std::string_view utf8, const TextLayout& layout) {
+    if (utf8.empty() || !regularFont_) return {0, 0};
+    const std::string key = textKey(utf8, layout);
+    if (auto* slot = texts_.find(key)) {
+        const TextImage* image = slot->value.get();
+        return image ? std::pair(image->width, image->height) : std::pair(0, 0);
+    }
+    if (auto it = textSizes_.find(key); it != textSizes_.end()) return it->second;
+    // The glyphs are laid out and drawn as text() would, for the size of their surface; the
+    // outline only pads it.
+    std::pair<int, int> size{0, 0};
+    if (TTF_Font* font = textFont(layout)) {
+        SurfacePtr glyphs(TTF_RenderUTF8_Blended_Wrapped(font, std::string(utf8).c_str(), SDL_Color{255, 255, 255, 255},
+                                                         static_cast<Uint32>(layout.wrapWidthPx)));
+        if (glyphs) size = {glyphs->w + 2 * layout.outlinePx, glyphs->h + 2 * layout.outlinePx};
+    }
+    if (textSizes_.size() >= kTextCapacity) textSizes_.clear();
+    textSizes_.emplace(key, size);
+    return size;
+}
+
+const TextImage* GlyphCache::text(std::string_view utf8, const TextLayout& layout) {
+    if (utf8.empty() || !regularFont_) return nullptr;
+    std::string key = textKey(utf8, layout);
     if (auto* slot = texts_.find(key)) return slot->value.get();
     if (prefetching_) {
         notePending(false, key, std::string(utf8), layout);

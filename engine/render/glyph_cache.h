@@ -72,6 +72,10 @@ public:
     const EmojiGlyph* emoji(std::string_view utf8);
     /// The rendered text block, made on first use; null for empty text or a render failure.
     const TextImage* text(std::string_view utf8, const TextLayout& layout);
+    /// The width and height text() gives the block (outline included), without making its
+    /// outline or textures: layout measures at a scale nothing is drawn at. 0 x 0 when text()
+    /// would give null for want of a font or of pixels. Answered at once even while prefetching.
+    std::pair<int, int> textSize(std::string_view utf8, const TextLayout& layout);
 
     /// Between these two, a text or an emoji not in the cache is not made at once: it is noted
     /// (and answered with null), and endPrefetch() rasterises all of them side by side on
@@ -135,6 +139,7 @@ private:
     std::map<std::pair<bool, int>, TTF_Font*> sizedFonts_;
     Lru<EmojiGlyph> emojis_;
     Lru<TextImage> texts_;
+    std::unordered_map<std::string, std::pair<int, int>> textSizes_;   // by textKey, for textSize()
     bool prefetching_ = false;
     std::vector<std::unique_ptr<Raster>> pending_;      // noted while prefetching
     std::vector<std::unique_ptr<WorkerFonts>> workerFonts_;   // one set per worker, kept open

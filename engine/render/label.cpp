@@ -43,7 +43,7 @@ Vec2 Label::drawnSize() const {
     if (!canvas) return {0, 0};
     // Measured at a fixed reference scale and brought back to world units.
     constexpr float kPixelsPerUnit = 100;
-    const Vec2 px = canvas->measureText(text, styleFor(kPixelsPerUnit, pose()));
+    const Vec2 px = canvas->textSize(text, styleFor(kPixelsPerUnit, pose()));
     return px / kPixelsPerUnit;
 }
 

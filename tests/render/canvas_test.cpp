@@ -215,6 +215,37 @@ TEST_F(CanvasTest, WrappingAndNewlinesGiveMoreLines) {
     EXPECT_GT(canvas->measureText(text, style).x, oneLine.x);
 }
 
+TEST_F(CanvasTest, TextSizeIsTheMeasuredSizeWithoutMakingTheBlock) {
+    struct Case {
+        const char* text;
+        float sizePx, wrapWidthPx, outlineWidthPx;
+        bool bold;
+        HAlign align;
+    };
+    const Case cases[] = {
+        {"KEYHOLE", 100, 0, 8, true, HAlign::Center},
+        {"the key is under the old bucket near the well", 20, 120, 0, false, HAlign::Left},
+        {"the key is under the old bucket near the well", 20, 120, 2, false, HAlign::Right},
+        {"Дверь закрыта.\nНайди ключ!", 33, 0, 1, true, HAlign::Center},
+        {"100 puertas. ¡Encuentra la salida!", 14, 200, 1, true, HAlign::Center},
+        {"   ", 20, 0, 0, false, HAlign::Center},
+    };
+    for (const Case& c : cases) {
+        TextStyle style;
+        style.sizePx = c.sizePx;
+        style.wrapWidthPx = c.wrapWidthPx;
+        style.bold = c.bold;
+        style.hAlign = c.align;
+        style.outline = Color(0, 0, 0);
+        style.outlineWidthPx = c.outlineWidthPx;
+        const size_t blocks = canvas->cachedTextCount();
+        const Vec2 size = canvas->textSize(c.text, style);
+        EXPECT_EQ(canvas->cachedTextCount(), blocks) << c.text << ": no block is made to measure it";
+        EXPECT_EQ(size, canvas->measureText(c.text, style)) << c.text;
+        EXPECT_EQ(canvas->textSize(c.text, style), size) << c.text << ", asked again";
+    }
+}
+
 TEST_F(CanvasTest, TextAlignmentPlacesTheBlockOnTheAnchor) {
     TextStyle style;
     style.sizePx = 20;
