@@ -349,13 +349,21 @@ std::pair<int, int> GlyphCache::textSize(std::string_view utf8, const TextLayout
         return image ? std::pair(image->width, image->height) : std::pair(0, 0);
     }
     if (auto it = textSizes_.find(key); it != textSizes_.end()) return it->second;
-    // The glyphs are laid out and drawn as text() would, for the size of their surface; the
+    // One line is as wide and high as the font measures it, which needs no pixels; a block of
+    // several lines is laid out and drawn as text() would, for the size of its surface. The
     // outline only pads it.
     std::pair<int, int> size{0, 0};
     if (TTF_Font* font = textFont(layout)) {
-        SurfacePtr glyphs(TTF_RenderUTF8_Blended_Wrapped(font, std::string(utf8).c_str(), SDL_Color{255, 255, 255, 255},
-                                                         static_cast<Uint32>(layout.wrapWidthPx)));
-        if (glyphs) size = {glyphs->w + 2 * layout.outlinePx, glyphs->h + 2 * layout.outlinePx};
+        const std::string text(utf8);
+        int width = 0, height = 0;
+        if (layout.wrapWidthPx == 0 && text.find('\n') == std::string::npos) {
+            if (TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0 || width <= 0) width = height = 0;
+        } else if (SurfacePtr glyphs{TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                                     static_cast<Uint32>(layout.wrapWidthPx))}) {
+            width = glyphs->w;
+            height = glyphs->h;
+        }
+        if (width > 0) size = {width + 2 * layout.outlinePx, height + 2 * layout.outlinePx};
     }
     if (textSizes_.size() >= kTextCapacity) textSizes_.clear();
     textSizes_.emplace(key, size);

@@ -224,6 +224,9 @@ TEST_F(CanvasTest, TextSizeIsTheMeasuredSizeWithoutMakingTheBlock) {
     };
     const Case cases[] = {
         {"KEYHOLE", 100, 0, 8, true, HAlign::Center},
+        {"Дверь", 24, 0, 0, false, HAlign::Center},
+        {"Level complete! 100 %", 41, 0, 3, true, HAlign::Left},
+        {"g", 7, 0, 0, false, HAlign::Right},
         {"the key is under the old bucket near the well", 20, 120, 0, false, HAlign::Left},
         {"the key is under the old bucket near the well", 20, 120, 2, false, HAlign::Right},
         {"Дверь закрыта.\nНайди ключ!", 33, 0, 1, true, HAlign::Center},
