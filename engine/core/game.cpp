@@ -375,7 +375,7 @@ void Game::runUpdates() {
     size_t n = components_.size();
     for (size_t i = 0; i < n && i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->started_ && !c->destroyed_ && runsNow(*c)) c->onUpdate();
+        if (c->started_ && !c->destroyed_ && c->type_->updates && runsNow(*c)) c->onUpdate();
     }
 }
 
@@ -388,7 +388,7 @@ void Game::runPhysics() {
         size_t n = components_.size();
         for (size_t i = 0; i < n && i < components_.size(); ++i) {
             Component* c = components_[i];
-            if (c->started_ && !c->destroyed_ && runsNow(*c)) c->onPhysicsStep();
+            if (c->started_ && !c->destroyed_ && c->type_->stepsPhysics && runsNow(*c)) c->onPhysicsStep();
         }
         for (auto* s : subsystemSnapshot()) s->physicsStep(*this, step);
     }

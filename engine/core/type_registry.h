@@ -86,6 +86,10 @@ struct TypeInfo {
     const MethodInfo* methodByPointer(std::string_view key) const;
     /// Whether a component is of this class (or derives from it).
     std::function<bool(const Component*)> isInstance;
+    /// Whether the class has an onUpdate / onPhysicsStep of its own (or of a base between it
+    /// and Component): a frame's walks skip the components that would only run the empty one.
+    bool updates = true;
+    bool stepsPhysics = true;
 };
 
 class TypeRegistry {
@@ -331,11 +335,28 @@ const TypeInfo& typeOf() {
     return *TypeOf<T>::info;
 }
 
+namespace detail {
+// Names T's per-frame notices, which are protected, to tell whose they are; never made.
+template <class T>
+struct FrameNoticeProbe : T {
+    using T::onUpdate;
+    using T::onPhysicsStep;
+};
+template <class T>
+constexpr bool overridesUpdate =
+    !std::is_same_v<decltype(&FrameNoticeProbe<T>::onUpdate), void (Component::*)()>;
+template <class T>
+constexpr bool overridesPhysicsStep =
+    !std::is_same_v<decltype(&FrameNoticeProbe<T>::onPhysicsStep), void (Component::*)()>;
+}  // namespace detail
+
 template <class T>
 const TypeInfo& registerComponentType(const char* name) {
     TypeInfo& info = TypeRegistry::instance().add(name);
     info.create = [] { return std::unique_ptr<Component>(new T()); };
     info.isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+    info.updates = detail::overridesUpdate<T>;
+    info.stepsPhysics = detail::overridesPhysicsStep<T>;
     TypeBuilder<T> builder(info);
     T::describe(builder);
     TypeOf<T>::info = &info;

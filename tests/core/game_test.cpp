@@ -1,6 +1,8 @@
 // The frame loop through real components: lifecycle order, messages, delayed calls, clones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/core.h"
 
 namespace kh {
@@ -52,6 +54,13 @@ public:
     static void describe(TypeBuilder<LoudRecorder>&) {}
 };
 KH_COMPONENT(LoudRecorder)
+
+// A component with no per-frame notice of its own.
+class Quiet : public Component {
+public:
+    static void describe(TypeBuilder<Quiet>&) {}
+};
+KH_COMPONENT(Quiet)
 
 class GameTest : public ::testing::Test {
 protected:
@@ -134,6 +143,20 @@ TEST_F(GameTest, FindingComponentsFollowsEveryAdditionRemovalAndActivation) {
     make("c", "c");
     EXPECT_EQ(names(true), (std::vector<std::string>{"b", "c"}));
     EXPECT_EQ(game.findComponent<Recorder>(), b);
+}
+
+TEST_F(GameTest, EveryFrameNoticeReachesAClassThatInheritsIt) {
+    // The frame's walks pass over classes that only have Component's empty notices.
+    EXPECT_FALSE(typeOf<Quiet>().updates);
+    EXPECT_FALSE(typeOf<Quiet>().stepsPhysics);
+    EXPECT_TRUE(typeOf<Recorder>().updates);
+    EXPECT_TRUE(typeOf<LoudRecorder>().updates) << "an onUpdate of a base class counts";
+    auto* loud = game.createObject("loud")->add<LoudRecorder>();
+    loud->label = "loud";
+    loud->logUpdates = true;
+    game.createObject("quiet")->add<Quiet>();
+    frames(3);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "loud:update"), 3) << "every frame, its first included";
 }
 
 TEST_F(GameTest, MessagesReachEnabledComponentsOnly) {
