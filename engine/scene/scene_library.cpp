@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/core.h"
@@ -45,20 +46,20 @@ public:
 
     void error(int line, const std::string& message) override {
         std::string where = file_ + ":" + std::to_string(line) + ":";
-        if (!objectPath_.empty()) where += " object \"" + objectPath_ + "\"";
+        if (const std::string& path = objectPath(); !path.empty()) where += " object \"" + path + "\"";
         if (!component_.empty()) where += ", component " + component_;
         if (!field_.empty()) where += ", field \"" + field_ + "\"";
         errors_.push_back(printableText(where + (where.back() == ':' ? " " : ": ") + message));
     }
 
     void resolveLater(int line, std::string path, std::function<void(ObjectId)> done) override {
-        fixups_.push_back({line, file_, objectPath_, component_, field_, scope_, scopeName(), std::move(path),
+        fixups_.push_back({line, file_, objectPath(), component_, field_, scope_, scopeName(), std::move(path),
                            std::move(done), {}, {}});
     }
 
     void resolveComponentLater(int line, std::string path, std::function<bool(Component*)> isWanted,
                                std::function<void(ComponentHandle)> done) override {
-        Fixup f{line, file_, objectPath_, component_, field_, scope_, scopeName(), std::move(path), {},
+        Fixup f{line, file_, objectPath(), component_, field_, scope_, scopeName(), std::move(path), {},
                 std::move(isWanted), std::move(done)};
         fixups_.push_back(std::move(f));
     }
@@ -87,6 +88,7 @@ public:
     void resolveAll() {
         for (auto& f : fixups_) {
             file_ = f.file;
+            pathObject_ = nullptr;
             objectPath_ = f.objectPath;
             component_ = f.component;
             field_ = f.field;
@@ -228,7 +230,9 @@ public:
             return nullptr;
         }
         ++templateDepth_;
-        std::string savedFile = file_, savedPath = objectPath_;
+        std::string savedFile = file_;
+        SceneObject* savedPathObject = pathObject_;
+        std::optional<std::string> savedPath = objectPath_;
         ObjectRef savedScope = scope_;
         file_ = it->second.string();
         SceneObject* o = nullptr;
@@ -253,6 +257,7 @@ public:
         }
         (void)holder;
         file_ = savedFile;
+        pathObject_ = savedPathObject;
         objectPath_ = savedPath;
         scope_ = savedScope;
         --templateDepth_;
@@ -273,8 +278,10 @@ private:
     }
 
     void applyBody(SceneObject* o, const std::vector<SceneNode>& body, bool merge) {
-        std::string savedPath = objectPath_;
-        objectPath_ = o->path();
+        SceneObject* savedPathObject = pathObject_;
+        std::optional<std::string> savedPath = std::move(objectPath_);
+        pathObject_ = o;
+        objectPath_.reset();
         for (const auto& s : body) {
             if (overBudget_) break;
             if (s.head == "object") {
@@ -287,7 +294,8 @@ private:
                 applyProperty(o, s);
             }
         }
-        objectPath_ = savedPath;
+        pathObject_ = savedPathObject;
+        objectPath_ = std::move(savedPath);
     }
 
     void applyProperty(SceneObject* o, const SceneNode& s) {
@@ -346,7 +354,7 @@ private:
                     break;
                 }
         if (!c) c = o->addComponent(*type);
-        blocks_.push_back({c->handle(), file_, s.line, objectPath_, s.head});
+        blocks_.push_back({c->handle(), file_, s.line, s.head});
         component_ = s.head;
         std::map<std::string, int> fieldLines;  // a field set twice in one block is a slip: say so
         for (const auto& f : s.children) {
@@ -410,13 +418,21 @@ private:
         ComponentHandle component;
         std::string file;
         int line;
-        std::string objectPath, className;
+        std::string className;
     };
     std::vector<Block> blocks_;
 
     SceneLibrary& lib_;
     Game& game_;
-    std::string file_, objectPath_, component_, field_;
+    // The object whose statements are being read, named in messages by its path, which is made
+    // only when a message or a later reference needs it (most objects never do).
+    const std::string& objectPath() {
+        if (!objectPath_) objectPath_ = pathObject_ ? pathObject_->path() : std::string();
+        return *objectPath_;
+    }
+    SceneObject* pathObject_ = nullptr;
+    std::optional<std::string> objectPath_;
+    std::string file_, component_, field_;
     ObjectRef scope_;
     int templateDepth_ = 0;
     size_t objectsBuilt_ = 0;

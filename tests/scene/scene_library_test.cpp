@@ -122,6 +122,8 @@ TEST(SceneLibrary, FaultsNameFileLineObjectComponentAndField) {
         {"object \"a\" { Probe { count \"x\" } }", "expected a whole number"},
         {"object \"a\" { Probe { mood Sleepy } }", "\"Sleepy\" is not a value of Mood (Calm, Angry)"},
         {"object \"a\" { Probe { other \"missing\" } }", "field \"other\": no object \"missing\" in the scene"},
+        {"object \"a\" {\n  object \"b\" { Probe { other \"missing\" } }\n  object \"c\" { }\n}",
+         "bad.scene:2: object \"a/b\", component Probe, field \"other\": no object \"missing\" in the scene"},
         {"object \"a\" { Probe { tint #12 } }", "expected a colour"},
         {"object \"a\" { Probe { onUse { call \"a\" Probe.fly } } }", "Probe has no by-name method \"fly\""},
         {"object \"a\" { Probe { onUse { call \"a\" Probe.note } } }", "Probe.note takes an argument (string)"},
