@@ -126,11 +126,15 @@ private:
     bool readKey(const std::string& sound, const std::string& key, const json& value, SynthParams& params) {
         for (const auto& rule : kNumberKeys) {
             if (key != rule.name) continue;
-            const std::string range = "a number from " + formatNumber(rule.min) + " to " + formatNumber(rule.max);
-            if (!value.is_number()) return fault(sound, key, "expected " + range + ", got " + shown(value));
+            // The message is made only for a wrong value: formatting both bounds of every key
+            // of every sound was most of reading the file.
+            auto wrong = [&] {
+                return fault(sound, key, "expected a number from " + formatNumber(rule.min) + " to " +
+                                             formatNumber(rule.max) + ", got " + shown(value));
+            };
+            if (!value.is_number()) return wrong();
             const double number = value.get<double>();
-            if (!std::isfinite(number) || number < rule.min || number > rule.max)
-                return fault(sound, key, "expected " + range + ", got " + shown(value));
+            if (!std::isfinite(number) || number < rule.min || number > rule.max) return wrong();
             params.*rule.field = number;
             return true;
         }
