@@ -197,6 +197,16 @@ void Game::endBuild() {
 void Game::registerComponent(Component* c) {
     c->serial_ = nextSerial_++;
     components_.push_back(c);
+    unstarted_.push_back(c);
+    if (c->type_->updates) updaters_.push_back(c);
+    if (c->type_->stepsPhysics) physicsSteppers_.push_back(c);
+}
+
+void Game::forgetComponents(const std::vector<Component*>& leaving) {
+    auto gone = [&](Component* c) { return std::binary_search(leaving.begin(), leaving.end(), c); };
+    for (auto* list : {&components_, &unstarted_, &updaters_, &physicsSteppers_})
+        list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
+    ++componentRemovals_;
 }
 
 void Game::notifyCreated(SceneObject& root) {
@@ -360,22 +370,27 @@ std::vector<Subsystem*> Game::subsystemSnapshot() const {
 // Component::isActiveAndEnabled, written out for the frame's walks over every component.
 bool Game::runsNow(const Component& c) { return c.enabled_ && !c.destroyed_ && c.owner_->activeInHierarchy(); }
 
+// The frame's walks go over lists kept in creation order beside components_: the components
+// not started yet, and those whose class has an onUpdate or onPhysicsStep of its own. One made
+// during a walk waits for the next frame, as it would at the end of components_.
 void Game::runStarts() {
-    size_t n = components_.size();
-    for (size_t i = 0; i < n && i < components_.size(); ++i) {
-        Component* c = components_[i];
+    size_t n = unstarted_.size();
+    for (size_t i = 0; i < n && i < unstarted_.size(); ++i) {
+        Component* c = unstarted_[i];
         if (!c->started_ && c->created_ && !c->destroyed_ && !c->owner_->destroyPending_ && runsNow(*c)) {
             c->started_ = true;
             c->onStart();
         }
     }
+    unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(), [](Component* c) { return c->started_; }),
+                     unstarted_.end());
 }
 
 void Game::runUpdates() {
-    size_t n = components_.size();
-    for (size_t i = 0; i < n && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && !c->destroyed_ && c->type_->updates && runsNow(*c)) c->onUpdate();
+    size_t n = updaters_.size();
+    for (size_t i = 0; i < n && i < updaters_.size(); ++i) {
+        Component* c = updaters_[i];
+        if (c->started_ && !c->destroyed_ && runsNow(*c)) c->onUpdate();
     }
 }
 
@@ -385,10 +400,10 @@ void Game::runPhysics() {
     const float step = clock_.physicsStep();
     while (physicsAccumulator_ + 1e-6 >= step) {
         physicsAccumulator_ -= step;
-        size_t n = components_.size();
-        for (size_t i = 0; i < n && i < components_.size(); ++i) {
-            Component* c = components_[i];
-            if (c->started_ && !c->destroyed_ && c->type_->stepsPhysics && runsNow(*c)) c->onPhysicsStep();
+        size_t n = physicsSteppers_.size();
+        for (size_t i = 0; i < n && i < physicsSteppers_.size(); ++i) {
+            Component* c = physicsSteppers_[i];
+            if (c->started_ && !c->destroyed_ && runsNow(*c)) c->onPhysicsStep();
         }
         for (auto* s : subsystemSnapshot()) s->physicsStep(*this, step);
     }
@@ -480,8 +495,7 @@ void Game::processDestroyed() {
         cancelScheduledHandle(c->handle());
         auto& list = o.components_;
         auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
-        components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
-        ++componentRemovals_;
+        forgetComponents({c});
         if (it != list.end()) list.erase(it);
     }
     std::vector<SceneObject*> queue;
@@ -521,10 +535,7 @@ void Game::freeObject(SceneObject* o) {
         for (auto& c : x->components_) dead.push_back(c.get());
     if (!dead.empty()) {
         std::sort(dead.begin(), dead.end());
-        components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                         [&](Component* c) { return std::binary_search(dead.begin(), dead.end(), c); }),
-                          components_.end());
-        ++componentRemovals_;
+        forgetComponents(dead);
         std::vector<ComponentHandle> handles;
         for (auto* c : dead) handles.push_back(c->handle());
         std::sort(handles.begin(), handles.end());

@@ -180,6 +180,11 @@ private:
     std::vector<SceneObject*> sceneRoots_;
     std::vector<SceneObject*> persistentRoots_;
     std::vector<Component*> components_;        // every live component, in creation order
+    std::vector<Component*> unstarted_;         // of those, the ones not started yet
+    std::vector<Component*> updaters_;          // ... whose class has its own onUpdate
+    std::vector<Component*> physicsSteppers_;   // ... whose class has its own onPhysicsStep
+    /// Takes components (sorted by address) out of components_ and the lists beside it.
+    void forgetComponents(const std::vector<Component*>& leaving);
     // The components of a class, in the same order, kept up to date as components_ grows and
     // gathered again after a removal: the managers' Instance() and several systems ask many
     // times a frame, and a dynamic_cast over every component each time was a fifth of a run.

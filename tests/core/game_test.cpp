@@ -157,6 +157,9 @@ TEST_F(GameTest, EveryFrameNoticeReachesAClassThatInheritsIt) {
     game.createObject("quiet")->add<Quiet>();
     frames(3);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "loud:update"), 3) << "every frame, its first included";
+    loud->object().removeComponent(loud);
+    frames(2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "loud:update"), 3) << "a removed component is walked no more";
 }
 
 TEST_F(GameTest, MessagesReachEnabledComponentsOnly) {
