@@ -39,6 +39,10 @@ is() { [ "$(geometry)" = "$1" ]; }
 until_ok xwininfo -id "$window" || { echo "the game window never showed"; exit 1; }
 # A key sent before the game reads its window (a slow start, a busy machine) is lost with it.
 until_ok grep -q "first frame presented" "$work/game.log" || { echo "no first frame"; cat "$work/game.log"; exit 1; }
+# The window manager may still be placing the window when the first frame is up (the game
+# starts fast): a key sent then is lost. Wait until the window holds still.
+steady() { local a; a=$(geometry); sleep 0.3; [ "$a" = "$(geometry)" ]; }
+until_ok steady || { echo "the window never held still"; exit 1; }
 before=$(geometry)
 xdotool windowactivate --sync "$window" >/dev/null 2>&1
 for round in 1 2; do
