@@ -179,15 +179,14 @@ private:
 
     // Statements until '}' (inBlock) or the end of the text. They are gathered in a vector
     // kept for this depth and moved into `out` at its exact size, as are each statement's
-    // arguments: a big scene holds some 30,000 tokens, and vectors grown one by one left a third
-    // of the parsed tree as slack and cost a fifth of the parse in moving.
+    // arguments (a block below uses the vectors of the next depth): a big scene holds some
+    // 30,000 tokens, and vectors grown one by one moved them at every doubling.
     bool parseBlock(std::vector<SceneNode>& out, int depth, bool inBlock) {
         if (depth > kMaxSceneNesting) return fail("blocks are nested too deeply");
         std::vector<SceneNode>& statements = statementScratch_[depth];
         statements.clear();
         auto done = [&] {
-            out.reserve(out.size() + statements.size());
-            std::move(statements.begin(), statements.end(), std::back_inserter(out));
+            out.assign(std::make_move_iterator(statements.begin()), std::make_move_iterator(statements.end()));
             statements.clear();
             return true;
         };
@@ -216,18 +215,13 @@ private:
                 if (d == '{') {
                     ++pos_;
                     node.hasBlock = true;
-                    node.args.reserve(args.size());
-                    std::move(args.begin(), args.end(), std::back_inserter(node.args));
                     if (!parseBlock(node.children, depth + 1, true)) return false;
                     break;
                 }
                 args.emplace_back();
                 if (!parseToken(args.back(), depth)) return false;
             }
-            if (!node.hasBlock) {
-                node.args.reserve(args.size());
-                std::move(args.begin(), args.end(), std::back_inserter(node.args));
-            }
+            node.args.assign(std::make_move_iterator(args.begin()), std::make_move_iterator(args.end()));
             statements.push_back(std::move(node));
         }
     }
