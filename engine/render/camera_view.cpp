@@ -1,6 +1,7 @@
 #include "engine/render/camera_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kh {
 
@@ -35,6 +36,15 @@ Vec2 CameraView::fromCanvas(Vec2 px) const {
     const float u = (px.x - viewportPx.x) / viewportPx.w;
     const float t = (px.y - viewportPx.y) / viewportPx.h;
     return {center.x - halfWidth + u * 2 * halfWidth, center.y + halfHeight - t * 2 * halfHeight};
+}
+
+bool CameraView::reaches(Vec2 world, float radius) const {
+    return std::fabs(world.x - center.x) <= halfWidth + radius && std::fabs(world.y - center.y) <= halfHeight + radius;
+}
+
+bool CameraView::reaches(const Rect& world) const {
+    return world.x <= center.x + halfWidth && world.x + world.w >= center.x - halfWidth &&
+           world.y <= center.y + halfHeight && world.y + world.h >= center.y - halfHeight;
 }
 
 Pose2D Pose2D::fromAxes(Vec2 xAxis, Vec2 yAxis, Vec3 translation) {

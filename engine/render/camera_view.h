@@ -25,6 +25,11 @@ struct CameraView {
     Vec2 toCanvas(Vec2 world) const;
     /// Canvas pixels to the world point under them.
     Vec2 fromCanvas(Vec2 px) const;
+    /// Whether a circle of the world (centre, radius) reaches into the view; drawing is clipped
+    /// to the view, so nothing wholly outside it shows.
+    bool reaches(Vec2 world, float radius) const;
+    /// The same for a box of the world (x, y: its lower-left corner).
+    bool reaches(const Rect& world) const;
 };
 
 /// Where and how an object's picture sits in 2D: its world centre and depth, its turn about z

@@ -486,6 +486,16 @@ void Canvas::endGlyphPrefetch() { glyphs_->endPrefetch(); }
 
 void Canvas::rasteriseGlyphsAhead() { glyphs_->rasteriseAhead(); }
 
+void Canvas::rasteriseGlyphsBesideTheGame() { glyphs_->rasteriseBesideTheGame(); }
+
+bool Canvas::glyphsAheadDone() { return GlyphCache::aheadDone(); }
+
+void Canvas::keepGlyphsAhead() { glyphs_->keepAhead(); }
+
+void Canvas::dropGlyphsAhead() { glyphs_->dropAhead(); }
+
+size_t Canvas::keptGlyphCount() const { return glyphs_->keptCount(); }
+
 size_t Canvas::cachedTextCount() const { return glyphs_->textCount(); }
 size_t Canvas::cachedEmojiCount() const { return glyphs_->emojiCount(); }
 

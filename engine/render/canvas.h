@@ -98,6 +98,13 @@ public:
     /// Ends the prefetch by rasterising what was noted in the background, for the next canvas
     /// that prefetches the same texts and emoji (see GlyphCache::rasteriseAhead).
     void rasteriseGlyphsAhead();
+    /// Ends the prefetch by rasterising what was noted on one thread beside the game, for this
+    /// canvas to keep once done (see GlyphCache::rasteriseBesideTheGame).
+    void rasteriseGlyphsBesideTheGame();
+    static bool glyphsAheadDone();
+    void keepGlyphsAhead();
+    void dropGlyphsAhead();
+    size_t keptGlyphCount() const;
 
     /// Where picture files named relative to the data folder are found
     /// (default: $KH_DATA_DIR, else "data").

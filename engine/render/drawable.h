@@ -20,6 +20,9 @@ public:
     virtual void prepare(Canvas& /*canvas*/, const CameraView& /*view*/) {}
     /// Whether it wants drawing at all (beyond being active and enabled).
     virtual bool wantsDrawing() const { return true; }
+    /// False only when nothing it draws can show through `view`: it lies wholly outside it.
+    /// Drawing passes it by then, and a new scene's glyphs for it are made after its first frame.
+    virtual bool mayShowIn(const CameraView& /*view*/) const { return true; }
     /// Active, enabled and wanting to be drawn.
     bool isDrawn() const { return isActiveAndEnabled() && wantsDrawing(); }
     /// The object's placement in 2D.

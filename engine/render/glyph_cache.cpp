@@ -66,35 +66,59 @@ SurfacePtr halve(SDL_Surface* src) {
     return dst;
 }
 
+// dst[i] = max(dst[i], src[i]) for i < n: in blocks of sixteen, which the compiler does at once.
+void maxInto(uint8_t* __restrict dst, const uint8_t* __restrict src, size_t n) {
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16)
+        for (size_t j = 0; j < 16; ++j) dst[i + j] = std::max(dst[i + j], src[i + j]);
+    for (; i < n; ++i) dst[i] = std::max(dst[i], src[i]);
+}
+
 // A white surface `pad` larger on each side whose alpha is the text's alpha grown by a disc
 // of radius `pad`, soft at its rim: drawn tinted behind the text it makes the outline.
 //
 // Each pixel takes the largest text alpha under the disc, each tap weighted by its coverage.
 // The taps of full coverage make, in every row of the disc, one run of columns: their maximum
-// is read from a running maximum of each text row over that run's half-width. Only the rim's
-// partial taps are visited one by one, and pixels with no text within the disc's square are
-// skipped at once. The maximum is the same in any order, so the picture is exactly the one a
-// visit of every tap gives.
+// is read from a running maximum of each text row over that run's half-width. The rim's
+// partial taps come in groups of one weight (the disc is symmetric): a group's largest alpha
+// is found first and weighted once. Rounding keeps the order of values, and the maximum is the
+// same in any order, so the picture is exactly the one a visit of every tap gives. Whole rows
+// are handled at a time, so that the maxima run over many pixels at once.
 SurfacePtr dilatedOutline(SDL_Surface* text, int pad) {
     SurfacePtr dst(SDL_CreateRGBSurfaceWithFormat(0, text->w + 2 * pad, text->h + 2 * pad, 32,
                                                   SDL_PIXELFORMAT_ARGB8888));
     if (!dst) return nullptr;
     const int w = text->w, h = text->h, outW = dst->w;
-    struct Tap { int dx, dy; float weight; };
-    std::vector<Tap> rim;                       // partial coverage, strongest first
+    struct Rim {
+        float weight;
+        std::vector<std::pair<int, int>> taps;   // dx, dy
+    };
+    std::vector<Rim> rims;                          // partial coverage, by weight
     std::vector<int> run(size_t(2 * pad + 1), -1);  // per row dy + pad: the full run's half-width
     for (int dy = -pad; dy <= pad; ++dy) {
         for (int dx = -pad; dx <= pad; ++dx) {
             const float coverage = std::clamp(static_cast<float>(pad) + 0.5f - std::hypot(float(dx), float(dy)), 0.0f, 1.0f);
-            if (coverage >= 1) run[size_t(dy + pad)] = std::max(run[size_t(dy + pad)], std::abs(dx));
-            else if (coverage > 0) rim.push_back({dx, dy, coverage});
+            if (coverage >= 1) {
+                run[size_t(dy + pad)] = std::max(run[size_t(dy + pad)], std::abs(dx));
+            } else if (coverage > 0) {
+                auto same = std::find_if(rims.begin(), rims.end(), [&](const Rim& r) { return r.weight == coverage; });
+                if (same == rims.end()) same = rims.insert(rims.end(), Rim{coverage, {}});
+                same->taps.push_back({dx, dy});
+            }
         }
     }
-    std::stable_sort(rim.begin(), rim.end(), [](const Tap& a, const Tap& b) { return a.weight > b.weight; });
-    auto alpha = [&](int x, int y) -> uint8_t {
-        return x < 0 || y < 0 || x >= w || y >= h ? 0 : static_cast<uint8_t>(row(text, y)[x] >> 24);
-    };
-    // runMax[r][y * outW + x]: the largest alpha of text row y over columns x - pad - r .. x - pad + r.
+    // The text's alpha with 2 * pad clear columns on either side: every read below stays inside.
+    const size_t planeW = size_t(w + 4 * pad);
+    std::vector<uint8_t> alpha(planeW * size_t(h), 0);
+    std::vector<bool> inked(size_t(h), false);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* in = row(text, y);
+        uint8_t* out = &alpha[size_t(y) * planeW + size_t(2 * pad)];
+        for (int x = 0; x < w; ++x) out[x] = static_cast<uint8_t>(in[x] >> 24);
+        inked[size_t(y)] = std::any_of(out, out + w, [](uint8_t a) { return a != 0; });
+    }
+    // The text's alpha at output column x is alpha[x + pad]. runMax[r][y * outW + x]: the
+    // largest alpha of text row y over the columns r either side of that one.
     int widest = -1;
     for (int r : run) widest = std::max(widest, r);
     std::vector<std::vector<uint8_t>> runMax(size_t(widest + 1));
@@ -102,48 +126,47 @@ SurfacePtr dilatedOutline(SDL_Surface* text, int pad) {
         std::vector<uint8_t>& m = runMax[size_t(r)];
         m.resize(size_t(outW) * size_t(h));
         for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < outW; ++x) {
-                const int c = x - pad;
-                const uint8_t inner = r == 0 ? alpha(c, y) : runMax[size_t(r - 1)][size_t(y) * size_t(outW) + size_t(x)];
-                m[size_t(y) * size_t(outW) + size_t(x)] = r == 0 ? inner : std::max({inner, alpha(c - r, y), alpha(c + r, y)});
+            uint8_t* line = &m[size_t(y) * size_t(outW)];
+            const uint8_t* text = &alpha[size_t(y) * planeW + size_t(pad)];
+            if (r == 0) {
+                std::copy(text, text + outW, line);
+                continue;
             }
+            std::copy_n(&runMax[size_t(r - 1)][size_t(y) * size_t(outW)], outW, line);
+            maxInto(line, text - r, size_t(outW));
+            maxInto(line, text + r, size_t(outW));
         }
     }
-    // How many text pixels are not clear in each box from (0, 0) to (x, y).
-    std::vector<int> inked(size_t(w + 1) * size_t(h + 1), 0);
-    auto at = [&](int x, int y) -> int& { return inked[size_t(y) * size_t(w + 1) + size_t(x)]; };
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* in = row(text, y);
-        int rowCount = 0;
-        for (int x = 0; x < w; ++x) {
-            rowCount += (in[x] >> 24) != 0;
-            at(x + 1, y + 1) = at(x + 1, y) + rowCount;
-        }
-    }
-    auto inkedIn = [&](int x0, int y0, int x1, int y1) {   // text pixels in [x0, x1) x [y0, y1)
-        x0 = std::clamp(x0, 0, w), x1 = std::clamp(x1, 0, w), y0 = std::clamp(y0, 0, h), y1 = std::clamp(y1, 0, h);
-        return x0 >= x1 || y0 >= y1 ? 0 : at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0);
-    };
+    std::vector<uint8_t> full(static_cast<size_t>(outW)), group(static_cast<size_t>(outW));
     for (int y = 0; y < dst->h; ++y) {
         uint32_t* out = row(dst.get(), y);
-        for (int x = 0; x < outW; ++x) {
-            float best = 0;
-            if (inkedIn(x - 2 * pad, y - 2 * pad, x + 1, y + 1) > 0) {
-                uint8_t full = 0;
-                // Rows from the centre outwards: inside a glyph the first ones already reach 255.
-                for (int k = 0; k <= 2 * pad && full < 255; ++k) {
-                    const int dy = k % 2 == 0 ? k / 2 : -(k + 1) / 2;
-                    const int r = run[size_t(dy + pad)], sy = y - pad + dy;
-                    if (r >= 0 && sy >= 0 && sy < h)
-                        full = std::max(full, runMax[size_t(r)][size_t(sy) * size_t(outW) + size_t(x)]);
-                }
-                best = static_cast<float>(full);
-                for (const Tap& t : rim) {
-                    if (best >= 255 * t.weight) break;   // this tap and the weaker ones cannot beat it
-                    best = std::max(best, static_cast<float>(alpha(x - pad + t.dx, y - pad + t.dy)) * t.weight);
-                }
+        // Text rows y - 2 * pad .. y are under the disc of this row's pixels.
+        bool near = false;
+        for (int sy = std::max(0, y - 2 * pad); sy <= std::min(h - 1, y) && !near; ++sy) near = inked[size_t(sy)];
+        if (!near) {
+            std::fill(out, out + outW, 0x00ffffffu);
+            continue;
+        }
+        std::fill(full.begin(), full.end(), uint8_t(0));
+        for (int dy = -pad; dy <= pad; ++dy) {
+            const int r = run[size_t(dy + pad)], sy = y - pad + dy;
+            if (r >= 0 && sy >= 0 && sy < h) maxInto(full.data(), &runMax[size_t(r)][size_t(sy) * size_t(outW)], size_t(outW));
+        }
+        for (int x = 0; x < outW; ++x) out[x] = (uint32_t(full[size_t(x)]) << 24) | 0x00ffffffu;
+        for (const Rim& rim : rims) {
+            std::fill(group.begin(), group.end(), uint8_t(0));
+            bool any = false;
+            for (auto [dx, dy] : rim.taps) {
+                const int sy = y - pad + dy;
+                if (sy < 0 || sy >= h || !inked[size_t(sy)]) continue;
+                maxInto(group.data(), &alpha[size_t(sy) * planeW + size_t(pad + dx)], size_t(outW));
+                any = true;
             }
-            out[x] = (static_cast<uint32_t>(best + 0.5f) << 24) | 0x00ffffffu;
+            if (!any) continue;
+            for (int x = 0; x < outW; ++x) {
+                const uint32_t weighted = static_cast<uint32_t>(static_cast<float>(group[size_t(x)]) * rim.weight + 0.5f);
+                if (weighted > (out[x] >> 24)) out[x] = (weighted << 24) | 0x00ffffffu;
+            }
         }
     }
     return dst;
@@ -233,12 +256,16 @@ struct GlyphCache::Ahead {
     std::vector<std::unique_ptr<Raster>> rasters;
     std::vector<std::unique_ptr<WorkerFonts>> fonts;   // one set per thread making them
     bool holdsTtf = false;   // a reference of its own: the cache that noted them may close SDL_ttf
+    std::atomic<bool> done{false};   // the thread has made all it will
+    std::atomic<bool> stop{false};   // nobody wants the rest: start no further job
     void clear() {
         if (thread.joinable()) thread.join();
         rasters.clear();
         fonts.clear();
         if (holdsTtf) TTF_Quit();
         holdsTtf = false;
+        done = false;
+        stop = false;
     }
     ~Ahead() { clear(); }
 };
@@ -321,12 +348,16 @@ bool GlyphCache::hasEmoji(std::string_view utf8) const {
 const EmojiGlyph* GlyphCache::emoji(std::string_view utf8) {
     const std::string key(utf8);
     if (auto* slot = emojis_.find(key)) return slot->value.get();
-    const bool drawable = hasEmoji(utf8);
-    if (drawable && prefetching_) {
-        notePending(true, key, key, TextLayout{});
-        return nullptr;
+    std::unique_ptr<EmojiGlyph> glyph;
+    if (std::unique_ptr<Raster> kept = takeKept(keptEmoji_, key)) {
+        glyph = emojiFrom(*kept);   // made ahead: only its textures were missing
+    } else if (hasEmoji(utf8)) {
+        if (prefetching_) {
+            notePending(true, key, key, TextLayout{});
+            return nullptr;
+        }
+        glyph = renderEmoji(key);
     }
-    std::unique_ptr<EmojiGlyph> glyph = drawable ? renderEmoji(key) : nullptr;
     const EmojiGlyph* result = glyph.get();
     emojis_.put(key, std::move(glyph), kEmojiCapacity);
     return result;
@@ -374,11 +405,12 @@ const TextImage* GlyphCache::text(std::string_view utf8, const TextLayout& layou
     if (utf8.empty() || !regularFont_) return nullptr;
     std::string key = textKey(utf8, layout);
     if (auto* slot = texts_.find(key)) return slot->value.get();
-    if (prefetching_) {
+    std::unique_ptr<Raster> kept = takeKept(keptTexts_, key);   // made ahead: only its texture is missing
+    if (!kept && prefetching_) {
         notePending(false, key, std::string(utf8), layout);
         return nullptr;
     }
-    std::unique_ptr<TextImage> image = renderText(std::string(utf8), layout);
+    std::unique_ptr<TextImage> image = kept ? textFrom(*kept) : renderText(std::string(utf8), layout);
     const TextImage* result = image.get();
     texts_.put(key, std::move(image), kTextCapacity);
     return result;
@@ -412,7 +444,7 @@ size_t GlyphCache::helpersFor(size_t jobs) {
 }
 
 void GlyphCache::rasteriseAll(std::vector<Raster*> jobs, const std::vector<WorkerFonts*>& helpers,
-                              const std::function<void(Raster&)>& ownRender) {
+                              const std::function<void(Raster&)>& ownRender, const std::atomic<bool>* stop) {
     // The costliest first, so that a large outlined title does not start last and hold up the
     // rest; jobs of equal cost (sizes repeat) stay together, and a worker keeps its font size.
     auto cost = [](const Raster& r) {
@@ -427,7 +459,7 @@ void GlyphCache::rasteriseAll(std::vector<Raster*> jobs, const std::vector<Worke
     // Each thread takes the next job not yet taken: an outlined title costs ten plain words.
     std::atomic<size_t> next{0};
     auto work = [&](WorkerFonts* fonts) {
-        for (size_t i = next++; i < jobs.size(); i = next++) {
+        for (size_t i = next++; i < jobs.size() && !(stop && *stop); i = next++) {
             Raster& r = *jobs[i];
             if (fonts) rasteriseWith(r, r.emoji ? fonts->emojiFace() : fonts->face(r.layout));
             else ownRender(r);
@@ -467,7 +499,12 @@ void GlyphCache::endPrefetch() {
     }
 }
 
-void GlyphCache::rasteriseAhead() {
+void GlyphCache::rasteriseAhead() { startAhead(kMaxPrefetchHelpers + 1); }
+
+// One thread: the game goes on beside it, and the texts are wanted only when they come into view.
+void GlyphCache::rasteriseBesideTheGame() { startAhead(1); }
+
+void GlyphCache::startAhead(size_t threads) {
     prefetching_ = false;
     Ahead& pool = ahead();
     pool.clear();   // one set ahead at a time
@@ -478,7 +515,7 @@ void GlyphCache::rasteriseAhead() {
         return;
     }
     pool.holdsTtf = true;
-    const size_t helpers = helpersFor(pool.rasters.size());
+    const size_t helpers = std::min(threads > 0 ? threads - 1 : 0, helpersFor(pool.rasters.size()));
     for (size_t i = 0; i <= helpers; ++i) pool.fonts.push_back(std::make_unique<WorkerFonts>());
     std::vector<Raster*> jobs;
     for (auto& r : pool.rasters) jobs.push_back(r.get());
@@ -486,14 +523,44 @@ void GlyphCache::rasteriseAhead() {
     for (size_t i = 1; i < pool.fonts.size(); ++i) helperFonts.push_back(pool.fonts[i].get());
     WorkerFonts* own = pool.fonts[0].get();
     try {
-        pool.thread = std::thread([jobs = std::move(jobs), helperFonts = std::move(helperFonts), own]() mutable {
+        pool.thread = std::thread([jobs = std::move(jobs), helperFonts = std::move(helperFonts), own, &pool]() mutable {
             rasteriseAll(std::move(jobs), helperFonts, [own](Raster& r) {
                 rasteriseWith(r, r.emoji ? own->emojiFace() : own->face(r.layout));
-            });
+            }, &pool.stop);
+            pool.done = true;
         });
     } catch (const std::system_error&) {
         pool.clear();   // the window makes them itself
     }
+}
+
+bool GlyphCache::aheadDone() {
+    Ahead& pool = ahead();
+    return pool.rasters.empty() || pool.done;
+}
+
+void GlyphCache::keepAhead() {
+    Ahead& pool = ahead();
+    if (pool.thread.joinable()) pool.thread.join();
+    for (auto& made : pool.rasters)
+        if (made->made && !pool.stop) (made->emoji ? keptEmoji_ : keptTexts_)[made->key] = std::move(made);
+    pool.clear();
+}
+
+void GlyphCache::dropAhead() {
+    ahead().stop = true;
+    keptTexts_.clear();
+    keptEmoji_.clear();
+}
+
+std::unique_ptr<GlyphCache::Raster> GlyphCache::takeKept(
+    std::unordered_map<std::string, std::unique_ptr<Raster>>& kept, const std::string& key) {
+    if (kept.empty()) return nullptr;
+    auto it = kept.find(key);
+    if (it == kept.end()) return nullptr;
+    std::unique_ptr<Raster> raster = std::move(it->second);
+    kept.erase(it);
+    return raster;
 }
 
 void GlyphCache::takeAhead(std::vector<std::unique_ptr<Raster>>& jobs) {

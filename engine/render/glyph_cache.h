@@ -3,6 +3,7 @@
 // Text is drawn white and tinted at draw time, so colours are not part of the key.
 #include <SDL2/SDL.h>
 
+#include <atomic>
 #include <functional>
 #include <list>
 #include <map>
@@ -88,8 +89,23 @@ public:
     /// next endPrefetch() of any cache takes the pixels of the same texts and emoji from there
     /// instead of making them again. What it does not take is dropped then.
     void rasteriseAhead();
+    /// Ends a prefetch of texts and emoji a scene may show later (those outside every view):
+    /// what was noted is rasterised on one worker thread beside the game, nothing waits for
+    /// it, and once keepAhead() takes the pixels, text() and emoji() make their textures from
+    /// them when first asked.
+    void rasteriseBesideTheGame();
+    /// Whether rasterising ahead has finished (true when nothing is being made ahead).
+    static bool aheadDone();
+    /// Keeps what was made ahead for text() and emoji() (see rasteriseBesideTheGame); waits for
+    /// the worker when it is not done.
+    void keepAhead();
+    /// Drops what was made or is still being made ahead and what was kept: the worker stops
+    /// after the text at hand, and nothing here waits for it.
+    void dropAhead();
 
     size_t textCount() const { return texts_.size(); }
+    /// Texts and emoji made ahead and kept, whose textures are not made yet.
+    size_t keptCount() const { return keptTexts_.size() + keptEmoji_.size(); }
     size_t emojiCount() const { return emojis_.size(); }
     /// False when a font file could not be opened (nothing of that kind is drawn then).
     bool emojiFontOpen() const { return emojiFont_ != nullptr; }
@@ -117,8 +133,14 @@ private:
     static size_t helpersFor(size_t jobs);
     /// Rasterises every job, costliest first: `helpers` threads take jobs beside the caller,
     /// which renders its own with `ownRender`.
+    /// A job is not started once `stop` (when given) is set.
     static void rasteriseAll(std::vector<Raster*> jobs, const std::vector<WorkerFonts*>& helpers,
-                             const std::function<void(Raster&)>& ownRender);
+                             const std::function<void(Raster&)>& ownRender, const std::atomic<bool>* stop = nullptr);
+    /// Rasterises what was noted on `threads` worker threads (their count capped by the jobs).
+    void startAhead(size_t threads);
+    /// A kept raster of `key`, taken out of `kept`; null when there is none.
+    static std::unique_ptr<Raster> takeKept(std::unordered_map<std::string, std::unique_ptr<Raster>>& kept,
+                                            const std::string& key);
     static void rasteriseWith(Raster& raster, TTF_Font* font);
     void takeAhead(std::vector<std::unique_ptr<Raster>>& jobs);
 
@@ -142,6 +164,8 @@ private:
     std::unordered_map<std::string, std::pair<int, int>> textSizes_;   // by textKey, for textSize()
     bool prefetching_ = false;
     std::vector<std::unique_ptr<Raster>> pending_;      // noted while prefetching
+    // Made ahead beside the game and kept until first asked for (keepAhead), by cache key.
+    std::unordered_map<std::string, std::unique_ptr<Raster>> keptTexts_, keptEmoji_;
     std::vector<std::unique_ptr<WorkerFonts>> workerFonts_;   // one set per worker, kept open
 };
 

@@ -47,6 +47,19 @@ Vec2 Label::drawnSize() const {
     return px / kPixelsPerUnit;
 }
 
+bool Label::mayShowIn(const CameraView& view) const {
+    // The block is placed by its alignment on the position and turns about it. Measured at
+    // another scale than the view's, its size may round up or down a little: the margin
+    // covers that.
+    const Pose2D p = pose();
+    const Vec2 block = drawnSize() * 1.25f + Vec2{1, 1} * (fontSize * std::fabs(p.scale.y));
+    const float left = align == HAlign::Left ? 0 : align == HAlign::Center ? -block.x / 2 : -block.x;
+    const float bottom = valign == VAlign::Bottom ? 0 : valign == VAlign::Middle ? -block.y / 2 : -block.y;
+    if (p.angleDeg == 0) return view.reaches(Rect{p.center.x + left, p.center.y + bottom, block.x, block.y});
+    const float reach = std::hypot(std::max(-left, left + block.x), std::max(-bottom, bottom + block.y));
+    return view.reaches(p.center, reach);
+}
+
 void Label::draw(Canvas& canvas, const CameraView& view) {
     const Pose2D p = pose();
     // A text scaled to nothing (a folded-away letter) shows nothing, not a one-pixel speck.

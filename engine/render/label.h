@@ -36,6 +36,7 @@ public:
     void draw(Canvas& canvas, const CameraView& view) override;
     void prepare(Canvas& canvas, const CameraView& view) override;
     bool wantsDrawing() const override { return !text.empty(); }
+    bool mayShowIn(const CameraView& view) const override;
 
     static void describe(TypeBuilder<Label>& t);
 

@@ -49,7 +49,7 @@ void RenderSystem::collectFrom(SceneObject& o) {
 void RenderSystem::drawCamera(Game& game, const CameraView& view, LayerMask layers) {
     sorted_.clear();
     for (const Entry& e : entries_)
-        if (layers.contains(e.layer)) sorted_.push_back(e);
+        if (layers.contains(e.layer) && e.drawable->mayShowIn(view)) sorted_.push_back(e);
     std::sort(sorted_.begin(), sorted_.end(), [](const Entry& a, const Entry& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         if (a.z != b.z) return a.z > b.z;   // farther first
@@ -70,8 +70,12 @@ void RenderSystem::renderNow(Game& game) {
     canvas_->endBatch();
 }
 
+Vec2 RenderSystem::canvasSize() const {
+    return {static_cast<float>(canvas_->width()), static_cast<float>(canvas_->height())};
+}
+
 void RenderSystem::forEachView(Game& game, const std::function<void(const CameraView&, LayerMask, Camera*)>& fn) {
-    forEachView(game, {static_cast<float>(canvas_->width()), static_cast<float>(canvas_->height())}, fn);
+    forEachView(game, canvasSize(), fn);
 }
 
 void RenderSystem::forEachView(Game& game, Vec2 target,
@@ -103,10 +107,24 @@ void RenderSystem::drawScene(Game& game) {
 void RenderSystem::prepareScene(Game& game) {
     scenePrepared_ = true;
     if (!canvas_) return;
+    if (rest_ == Rest::Rasterising) canvas_->dropGlyphsAhead();   // at sizes no longer wanted
     preparedScales_ = viewScales(game);
-    // What the drawables ask for is noted first, then made on several threads at once.
-    noteSceneGlyphs(game, *canvas_, {static_cast<float>(canvas_->width()), static_cast<float>(canvas_->height())});
+    // What the drawables in view ask for is noted first, then made on several threads at once.
+    noteSceneGlyphs(game, *canvas_, canvasSize(), Reach::InView);
     canvas_->endGlyphPrefetch();
+    rest_ = Rest::ToNote;
+}
+
+void RenderSystem::prepareRestOfScene(Game& game) {
+    if (rest_ == Rest::ToNote) {
+        // What is in view is made already, so only the rest is noted.
+        noteSceneGlyphs(game, *canvas_, canvasSize(), Reach::Everything);
+        canvas_->rasteriseGlyphsBesideTheGame();
+        rest_ = Rest::Rasterising;
+    } else if (rest_ == Rest::Rasterising && Canvas::glyphsAheadDone()) {
+        canvas_->keepGlyphsAhead();
+        rest_ = Rest::Made;
+    }
 }
 
 std::vector<float> RenderSystem::viewScales(Game& game) {
@@ -115,12 +133,13 @@ std::vector<float> RenderSystem::viewScales(Game& game) {
     return scales;
 }
 
-void RenderSystem::noteSceneGlyphs(Game& game, Canvas& canvas, Vec2 target) {
+void RenderSystem::noteSceneGlyphs(Game& game, Canvas& canvas, Vec2 target, Reach reach) {
     collect(game);
     canvas.beginGlyphPrefetch();
     forEachView(game, target, [&](const CameraView& view, LayerMask layers, Camera*) {
         for (const Entry& e : entries_)
-            if (layers.contains(e.layer)) e.drawable->prepare(canvas, view);
+            if (layers.contains(e.layer) && (reach == Reach::Everything || e.drawable->mayShowIn(view)))
+                e.drawable->prepare(canvas, view);
     });
 }
 
@@ -128,7 +147,7 @@ void RenderSystem::rasteriseGlyphsAhead(Game& game, Vec2 screenSize) {
     Canvas* measuring = measuringCanvas(game);
     if (!measuring) return;
     RenderSystem standIn(nullptr);   // only to gather the scene's drawables
-    standIn.noteSceneGlyphs(game, *measuring, screenSize);
+    standIn.noteSceneGlyphs(game, *measuring, screenSize, Reach::InView);
     measuring->rasteriseGlyphsAhead();
 }
 
@@ -140,11 +159,14 @@ void RenderSystem::endFrame(Game& game) {
     // Prepared again when a view changes scale (a banner took the bottom of the screen): the
     // texts at their new sizes are then made side by side, not one by one as the frame draws.
     if (!scenePrepared_ || (canvas_ && viewScales(game) != preparedScales_)) prepareScene(game);
+    else if (canvas_) prepareRestOfScene(game);
 }
 
 void RenderSystem::sceneUnloading(Game&) {
     scenePrepared_ = false;
     sceneAwaitsStart_ = true;
+    if (canvas_) canvas_->dropGlyphsAhead();   // the old scene's, made or being made
+    rest_ = Rest::Made;
 }
 
 bool RenderSystem::screenshot(Game& game, const std::string& pngPath) {

@@ -45,7 +45,9 @@ public:
     /// components have not started yet (a menu has not hidden its other languages, say), so a
     /// window neither prepares nor shows it before that frame has run.
     bool sceneAwaitsStart() const { return sceneAwaitsStart_; }
-    /// Makes what drawing the scene through every camera will need, drawing nothing.
+    /// Makes what drawing the scene through every camera needs now, drawing nothing. The
+    /// glyphs of what lies outside every view are made on a worker thread over the next
+    /// frames, for when it comes into view (a panel sliding in).
     void prepareScene(Game& game);
     /// Before a window opens: notes the texts and emoji the scene will ask of the window's
     /// canvas of `screenSize` and has them rasterised on worker threads meanwhile, for that
@@ -87,9 +89,13 @@ private:
     /// the scene has no camera).
     void forEachView(Game& game, const std::function<void(const CameraView&, LayerMask, Camera*)>& fn);
     void forEachView(Game& game, Vec2 target, const std::function<void(const CameraView&, LayerMask, Camera*)>& fn);
-    /// Starts a glyph prefetch on `canvas` and asks every drawable to prepare itself for the
-    /// views of a canvas of `target` size.
-    void noteSceneGlyphs(Game& game, Canvas& canvas, Vec2 target);
+    enum class Reach { InView, Everything };
+    /// Starts a glyph prefetch on `canvas` and asks every drawable (or those that may show) to
+    /// prepare itself for the views of a canvas of `target` size.
+    void noteSceneGlyphs(Game& game, Canvas& canvas, Vec2 target, Reach reach);
+    /// The frames after a scene was prepared: its glyphs outside every view, made beside the game.
+    void prepareRestOfScene(Game& game);
+    Vec2 canvasSize() const;
     /// Pixels per world unit of every view, lowest camera first.
     std::vector<float> viewScales(Game& game);
     void drawCamera(Game& game, const CameraView& view, LayerMask layers);
@@ -99,6 +105,8 @@ private:
     bool preparesScenes_ = false;
     bool scenePrepared_ = false;
     std::vector<float> preparedScales_;   // viewScales() when the scene was last prepared
+    enum class Rest { Made, ToNote, Rasterising };
+    Rest rest_ = Rest::Made;   // the prepared scene's glyphs outside every view
     bool sceneAwaitsStart_ = false;
     std::vector<Entry> entries_;   // reused between frames
     std::vector<Entry> sorted_;

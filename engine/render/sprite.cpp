@@ -55,6 +55,16 @@ Rect Sprite::bounds() const {
     return {p.center.x - extent.x, p.center.y - extent.y, 2 * extent.x, 2 * extent.y};
 }
 
+bool Sprite::mayShowIn(const CameraView& view) const {
+    const Pose2D p = pose();
+    // A picture fills at most the square of its larger side (an emoji's larger side is drawn on
+    // it); polygon corners may reach past the size. The circle around that holds every turn.
+    float reach = 0.5f;
+    for (Vec2 q : points) reach = std::max({reach, std::fabs(q.x), std::fabs(q.y)});
+    const float larger = std::max(std::fabs(size.x * p.scale.x), std::fabs(size.y * p.scale.y));
+    return view.reaches(p.center, larger * reach * std::sqrt(2.0f));
+}
+
 void Sprite::draw(Canvas& canvas, const CameraView& view) {
     const Pose2D p = pose();
     const float ppu = view.pixelsPerUnit();

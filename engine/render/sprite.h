@@ -46,6 +46,7 @@ public:
     void draw(Canvas& canvas, const CameraView& view) override;
     void prepare(Canvas& canvas, const CameraView& view) override;
     bool wantsDrawing() const override { return visible && picture.kind != PictureKind::None; }
+    bool mayShowIn(const CameraView& view) const override;
 
     static void describe(TypeBuilder<Sprite>& t);
 };

@@ -529,6 +529,26 @@ TEST(CanvasGlyphPrefetch, GivesThePixelsMadeOneByOne) {
     EXPECT_EQ(later->cachedTextCount(), std::size(texts));
     drawAll(*later);
     EXPECT_EQ(differing(*later), 0);
+
+    // Rasterised beside the game and kept: drawing makes only the textures, from those pixels.
+    auto kept = Canvas::createOffscreen(200, 400);
+    ASSERT_TRUE(kept);
+    kept->beginGlyphPrefetch();
+    noteAll(*kept);
+    kept->rasteriseGlyphsBesideTheGame();
+    kept->keepGlyphsAhead();   // waits for the worker
+    EXPECT_EQ(kept->keptGlyphCount(), std::size(texts) + std::size(emoji));
+    EXPECT_EQ(kept->cachedTextCount(), 0u);
+    drawAll(*kept);
+    EXPECT_EQ(kept->keptGlyphCount(), 0u) << "every text and emoji was taken from what was kept";
+    EXPECT_EQ(differing(*kept), 0);
+
+    kept->beginGlyphPrefetch();
+    kept->measureText("dropped", styleOf(texts[0]));
+    kept->rasteriseGlyphsBesideTheGame();
+    kept->dropGlyphsAhead();   // the scene went away: its worker stops, nothing waits for it
+    kept->keepGlyphsAhead();
+    EXPECT_EQ(kept->keptGlyphCount(), 0u);
 }
 
 TEST(CanvasOffscreen, RefusesABadSizeAndManyCanvasesLiveTogether) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 #include "engine/core/core.h"
 #include "engine/input/screen_mapping.h"
@@ -206,6 +209,102 @@ TEST_F(DrawingTest, AWindowPreparesTheGlyphsOfANewSceneBeforeItsFirstDraw) {
     EXPECT_EQ(render->canvas()->cachedTextCount(), 4u);
     render->renderNow(game);
     EXPECT_EQ(render->canvas()->cachedTextCount(), 4u) << "drawing found it made";
+}
+
+// The main camera sees x -3.3 .. 3.3 and y -5.5 .. 5.5. A drawable wholly outside is passed
+// by; one whose centre is outside but whose picture or text reaches in is drawn.
+TEST_F(DrawingTest, WhatLiesWhollyOutsideTheViewIsPassedByAndWhatReachesInIsDrawn) {
+    auto sprite = [&](Vec3 at, Vec2 size, float turnDeg = 0, std::vector<Vec2> corners = {}) {
+        Sprite* s = box("sprite", kRed, at);
+        s->size = size;
+        s->object().setLocalRotation({0, 0, turnDeg});
+        if (!corners.empty()) {
+            s->picture.kind = PictureKind::Polygon;
+            s->points = corners;
+        }
+        return static_cast<Drawable*>(s);
+    };
+    auto label = [&](Vec3 at, const char* text, HAlign align, VAlign valign) {
+        SceneObject* o = game.createObject("label");
+        o->setLocalPosition(at);
+        auto* l = o->add<Label>();
+        l->setText(text);
+        l->fontSize = 0.5f;
+        l->align = align;
+        l->valign = valign;
+        return static_cast<Drawable*>(l);
+    };
+    const char* line = "a line of text some eight units long";
+    const char* lines = "one\ntwo\nthree\nfour\nfive\nsix\nseven\neight\nnine\nten";
+    struct Case {
+        const char* what;
+        std::function<Drawable*()> make;
+        bool drawn;
+    } cases[] = {
+        {"a small sprite far to the right", [&] { return sprite({10, 0, 0}, {1, 1}); }, false},
+        {"a small sprite just inside the edge", [&] { return sprite({3.6f, 0, 0}, {1, 1}); }, true},
+        {"a wide sprite centred outside", [&] { return sprite({12, 0, 0}, {20, 1}); }, true},
+        {"a tall sprite turned to lie across the view", [&] { return sprite({0, 12, 0}, {1, 20}, 90); }, true},
+        {"a polygon whose corner reaches past its size", [&] { return sprite({5.5f, 0, 0}, {1, 1}, 0, {{-0.5f, -0.5f}, {-3, 0}, {-0.5f, 0.5f}}); }, true},
+        {"a small sprite far below", [&] { return sprite({0, -9, 0}, {1, 1}); }, false},
+        {"text starting left of the view, running into it", [&] { return label({-10, 0, 0}, line, HAlign::Left, VAlign::Middle); }, true},
+        {"text ending left of the view", [&] { return label({-10, 0, 0}, line, HAlign::Right, VAlign::Middle); }, false},
+        {"one line hanging from above the view", [&] { return label({0, 7, 0}, "door", HAlign::Center, VAlign::Top); }, false},
+        {"ten lines hanging from above the view", [&] { return label({0, 7, 0}, lines, HAlign::Center, VAlign::Top); }, true},
+    };
+    for (const Case& c : cases) {
+        Drawable* d = c.make();
+        render->renderNow(game);
+        EXPECT_EQ(render->drawnCount(), c.drawn ? 1u : 0u) << c.what;
+        d->object().setActive(false);
+    }
+    // What is drawn is drawn whole: the wide sprite's end shows inside the view.
+    sprite({12, 0, 0}, {20, 1});
+    render->renderNow(game);
+    EXPECT_TRUE(near(at({2.5f, 0}), kRed)) << describe(at({2.5f, 0}));
+    EXPECT_TRUE(near(at({1.5f, 0}), kSky));
+}
+
+// A window makes the glyphs a new scene shows before its first draw, and those of what lies
+// outside the view (a panel waiting to slide in) on a worker thread over the frames after it.
+TEST_F(DrawingTest, AWindowMakesTheGlyphsOutsideTheViewBesideTheGame) {
+    auto* sign = game.createObject("sign")->add<Label>();
+    sign->setText("Door 7");
+    SceneObject* panel = game.createObject("panel");
+    panel->setLocalPosition({40, 0, 0});
+    auto* far = game.createObject("far", panel)->add<Label>();
+    far->setText("Choose a door");
+    Canvas& canvas = *render->canvas();
+    render->setPreparesScenes(true);
+    game.frame(1.0f / 60);
+    EXPECT_EQ(canvas.cachedTextCount(), 1u) << "only the sign, in view, is made before the first draw";
+    render->renderNow(game);
+    EXPECT_EQ(render->drawnCount(), 1u);
+
+    auto keepFrames = [&] {   // frames until the worker is done (a few), or five seconds
+        for (int frame = 0; frame < 5000 && canvas.keptGlyphCount() == 0; ++frame) {
+            game.frame(1.0f / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    keepFrames();
+    EXPECT_EQ(canvas.keptGlyphCount(), 1u) << "the far text was made beside the game";
+    EXPECT_EQ(canvas.cachedTextCount(), 1u) << "and waits as pixels until it is drawn";
+
+    panel->setLocalPosition({0, 2, 0});   // slid into view
+    render->renderNow(game);
+    EXPECT_EQ(render->drawnCount(), 2u);
+    EXPECT_EQ(canvas.keptGlyphCount(), 0u);
+    EXPECT_EQ(canvas.cachedTextCount(), 2u);
+
+    // A scene change drops what the old scene had kept.
+    panel->setLocalPosition({40, 0, 0});
+    far->setText("Choose another door");
+    render->sceneUnloading(game);
+    keepFrames();
+    EXPECT_EQ(canvas.keptGlyphCount(), 1u);
+    render->sceneUnloading(game);
+    EXPECT_EQ(canvas.keptGlyphCount(), 0u);
 }
 
 TEST(RenderSystem, WithoutACanvasOrAWritablePathScreenshotsFailCleanly) {
