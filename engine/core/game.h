@@ -192,6 +192,9 @@ private:
         uint64_t removals = 0;    // componentRemovals_ when gathered
         size_t scanned = 0;       // how much of components_ has been looked at
         std::vector<Component*> matches;
+        // By TypeInfo::index, whether that registered class is one of the scanned class: the
+        // answer of a cast, asked once a class (its typeid, in case two share a registration).
+        std::vector<std::pair<const std::type_info*, bool>> byType;
     };
     template <class T>
     const std::vector<Component*>& componentsOfClass() const;
@@ -269,8 +272,17 @@ const std::vector<Component*>& Game::componentsOfClass() const {
         scan.removals = componentRemovals_;
     }
     // Components are only ever appended, so what was scanned before keeps its order.
-    for (; scan.scanned < components_.size(); ++scan.scanned)
-        if (dynamic_cast<T*>(components_[scan.scanned])) scan.matches.push_back(components_[scan.scanned]);
+    for (; scan.scanned < components_.size(); ++scan.scanned) {
+        Component* c = components_[scan.scanned];
+        const size_t index = c->type().index;
+        if (index >= scan.byType.size()) scan.byType.resize(index + 1);
+        auto& [cls, is] = scan.byType[index];
+        if (cls != &typeid(*c)) {
+            cls = &typeid(*c);
+            is = dynamic_cast<T*>(c) != nullptr;
+        }
+        if (is) scan.matches.push_back(c);
+    }
     return scan.matches;
 }
 

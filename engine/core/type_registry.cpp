@@ -1,5 +1,7 @@
 #include "engine/core/type_registry.h"
 
+#include <algorithm>
+
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
 
@@ -39,6 +41,7 @@ TypeInfo& TypeRegistry::add(std::string name) {
     if (!slot) {
         slot = std::make_unique<TypeInfo>();
         slot->name = std::move(name);
+        slot->index = types_.size() - 1;
     }
     return *slot;
 }
@@ -46,6 +49,7 @@ TypeInfo& TypeRegistry::add(std::string name) {
 std::vector<const TypeInfo*> TypeRegistry::all() const {
     std::vector<const TypeInfo*> out;
     for (auto& [name, info] : types_) out.push_back(info.get());
+    std::sort(out.begin(), out.end(), [](const TypeInfo* a, const TypeInfo* b) { return a->name < b->name; });
     return out;
 }
 

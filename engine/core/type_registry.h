@@ -19,6 +19,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/arg.h"
@@ -90,6 +91,8 @@ struct TypeInfo {
     /// and Component): a frame's walks skip the components that would only run the empty one.
     bool updates = true;
     bool stepsPhysics = true;
+    /// Its place in the order of registration: 0, 1, 2, ...
+    size_t index = 0;
 };
 
 class TypeRegistry {
@@ -97,10 +100,16 @@ public:
     static TypeRegistry& instance();
     const TypeInfo* find(std::string_view name) const;
     TypeInfo& add(std::string name);
+    /// Every registered type, by name.
     std::vector<const TypeInfo*> all() const;
 
 private:
-    std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> types_;
+    // Hashed by name, found by a view of it: a scene build looks up a class for each component.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::unique_ptr<TypeInfo>, NameHash, std::equal_to<>> types_;
 };
 
 /// Whether a field holds a value, for required fields: references set, texts and lists not empty.

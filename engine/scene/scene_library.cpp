@@ -356,13 +356,18 @@ private:
         if (!c) c = o->addComponent(*type);
         blocks_.push_back({c->handle(), file_, s.line, s.head});
         component_ = s.head;
-        std::map<std::string, int> fieldLines;  // a field set twice in one block is a slip: say so
+        // A field set twice in one block is a slip: say so. Blocks set a few fields each, so the
+        // ones seen are looked through rather than kept in a map.
+        std::vector<const SceneNode*>& seen = fieldsSeen_;
+        seen.clear();
         for (const auto& f : s.children) {
             field_ = f.head;
-            if (auto [at, fresh] = fieldLines.emplace(f.head, f.line); !fresh) {
-                error(f.line, "is set twice in this block (first on line " + std::to_string(at->second) + ")");
+            auto first = std::find_if(seen.begin(), seen.end(), [&](const SceneNode* n) { return n->head == f.head; });
+            if (first != seen.end()) {
+                error(f.line, "is set twice in this block (first on line " + std::to_string((*first)->line) + ")");
                 continue;
             }
+            seen.push_back(&f);
             if (f.head == "enabled") {
                 bool on = true;
                 if (FieldCodec<bool>::read(f, on, *this)) c->setEnabled(on);
@@ -421,6 +426,7 @@ private:
         std::string className;
     };
     std::vector<Block> blocks_;
+    std::vector<const SceneNode*> fieldsSeen_;   // buildComponent's, kept for its capacity
 
     SceneLibrary& lib_;
     Game& game_;
