@@ -3,6 +3,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -87,6 +88,9 @@ void TimingProbe::draw(Game& game) {
 }
 
 void TimingProbe::presented(Game& game) {
+    const Clock::time_point now = Clock::now();
+    if (lastPresent_ && !switchStart_) steadyIntervals_.push_back(millisBetween(*lastPresent_, now));
+    lastPresent_ = now;
     if (!firstPresented_) {
         firstPresented_ = true;
         char line[120];
@@ -95,11 +99,21 @@ void TimingProbe::presented(Game& game) {
         std::cerr << line << std::endl;
     }
     if (switchStart_) {
-        switchMs_ = millisBetween(*switchStart_, Clock::now());
+        switchMs_ = millisBetween(*switchStart_, now);
         switchStart_.reset();
         pendingReport_ = game.activeSceneName();
         firstFrameOfScene_ = true;   // told at the end of the next frame
     }
+}
+
+void TimingProbe::tellRefreshInterval() const {
+    if (steadyIntervals_.empty()) return;
+    std::vector<double> sorted = steadyIntervals_;
+    std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(sorted.size() / 2), sorted.end());
+    char line[160];
+    std::snprintf(line, sizeof line, "timing: the display took a frame every %.1f ms (median of %zu presents between switches)",
+                  sorted[sorted.size() / 2], sorted.size());
+    std::cerr << line << std::endl;
 }
 
 }  // namespace kh

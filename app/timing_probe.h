@@ -2,6 +2,7 @@
 // Opt-in timings of a window run (KH_TIMINGS=1), one line each on standard error:
 //   timing: first frame presented 0.231 s after the program started
 //   timing: scene "Level004" presented 14.2 ms after its request; its first frame took 1.3 ms
+//   timing: the display took a frame every 16.7 ms (median of 212 presents between switches)
 // A switch counts from its request (a playscript's `scene`, else the start of the frame that
 // asked for it) to the first present after the scene was built; the new scene's first frame
 // (its components' first notices) is told beside it, since a slow one costs a frame as well.
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/subsystem.h"
 
@@ -27,6 +29,9 @@ public:
     void sceneRequested() { requested_ = Clock::now(); }
     /// The window has just presented a frame.
     void presented(Game& game);
+    /// Tells how often the display took a frame, away from scene switches: a switch that made
+    /// the first refresh after its request took up to one such interval.
+    void tellRefreshInterval() const;
 
     void beginFrame(Game& game) override;
     void sceneUnloading(Game& game) override;
@@ -48,6 +53,8 @@ private:
     std::string pendingReport_;                     // told once its first frame has run
     bool firstFrameOfScene_ = false;
     double switchMs_ = 0;
+    std::optional<Clock::time_point> lastPresent_;
+    std::vector<double> steadyIntervals_;   // ms between presents not ending a switch
 };
 
 }  // namespace kh

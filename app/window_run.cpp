@@ -70,6 +70,7 @@ int runWindow(const Options& options) {
         Playscript::setFrameHook(show);
         Playscript::Result r = script->run(game);
         Playscript::setFrameHook({});
+        if (probe) probe->tellRefreshInterval();
         if (!r.ok()) std::cerr << r.message << "\n";
         if (options.screenshot && !game.subsystem<RenderSystem>()->screenshot(game, *options.screenshot)) return 2;
         return r.exitCode;
@@ -87,7 +88,10 @@ int runWindow(const Options& options) {
     // down every object and waiting on its workers (the menu tune still being made, the advert
     // threads) and on the drivers.
     if (auto prefs = game.service<PrefStore>()) prefs->flush();
-    if (probe) TimingProbe::runEnded();
+    if (probe) {
+        probe->tellRefreshInterval();
+        TimingProbe::runEnded();
+    }
     std::cout.flush();
     std::cerr.flush();
     std::quick_exit(status);

@@ -4,7 +4,10 @@
 #     window (`love`, from Debian's packages), both under the same Xvfb display;
 #   - scene switches, request to first present, of every scene in one window run (a playscript
 #     that walks the main menu, the hundred levels and back to the menu); presents wait for the
-#     display (Xvfb keeps a 60 Hz clock too), so a switch within one frame shows as up to 16.7 ms;
+#     display (Xvfb keeps a 60 Hz clock too, in whole milliseconds: its frames come 15-17 ms
+#     apart), so a switch made within one frame shows as one refresh interval. Beside the
+#     milliseconds, a switch that missed the first refresh after its request (more than 1.5 of
+#     the run's median intervals between presents away from switches) is counted;
 #   - CPU on the main menu at rest;
 #   - the level playscripts' game time over wall time (scripts/measure_playscripts.sh, when the
 #     project has it).
@@ -108,26 +111,31 @@ walk="$work/walk.play"
   echo "frames 3"
 } > "$walk"
 for round in 1 2 3; do
-  KH_TIMINGS=1 "$program" --play "$walk" --window 2>&1 >/dev/null |
-    sed -n 's/^timing: scene "\([^"]*\)" presented \([0-9.]*\) ms after its request; its first frame took \([0-9.]*\) ms/\1 \2 \3/p' \
-      > "$work/switch.$round"
+  KH_TIMINGS=1 "$program" --play "$walk" --window 2>"$work/walk.$round" >/dev/null
+  sed -n 's/^timing: scene "\([^"]*\)" presented \([0-9.]*\) ms after its request; its first frame took \([0-9.]*\) ms/\1 \2 \3/p' \
+    "$work/walk.$round" > "$work/switch.$round"
+  sed -n 's/^timing: the display took a frame every \([0-9.]*\) ms.*/\1/p' "$work/walk.$round" >> "$work/refresh"
   [ -s "$work/switch.$round" ] || { echo "the scene walk printed no timings (round $round)" >&2; exit 1; }
 done
+refresh_ms=$(median < "$work/refresh")
 # Per scene the median of the three rounds (the last MainMenu line is the return to the menu).
-paste "$work/switch.1" "$work/switch.2" "$work/switch.3" | awk -v goal="$goal_switch_ms" '
+paste "$work/switch.1" "$work/switch.2" "$work/switch.3" | awk -v goal="$goal_switch_ms" -v refresh="$refresh_ms" '
   function med(a, b, c) { return a < b ? (b < c ? b : (a < c ? c : a)) : (a < c ? a : (b < c ? c : b)) }
   { s = med($2, $5, $8); f = med($3, $6, $9); n++; name[n] = $1; sw[n] = s; ff[n] = f }
   END {
-    over = 0
+    over = 0; missed = 0
     for (i = 1; i <= n; i++) {
       printf "  %-10s switch %6.1f ms (%.2fx)  its first frame %5.1f ms\n", name[i], sw[i], sw[i] / goal, ff[i]
       if (sw[i] > goal) over++
+      if (sw[i] > 1.5 * refresh) missed++
       if (sw[i] > worst) { worst = sw[i]; worstName = name[i] }
       for (j = i; j > 1 && sorted[j - 1] > sw[i]; j--) sorted[j] = sorted[j - 1]
       sorted[j] = sw[i]
     }
     printf "scene switches, request to first present: %d scenes, median %.1f ms (%.2fx), worst %.1f ms %s (%.2fx); %d over %.1f ms (goal every switch within one frame, %.1f ms)\n",
            n, sorted[int((n + 1) / 2)], sorted[int((n + 1) / 2)] / goal, worst, worstName, worst / goal, over, goal, goal
+    printf "scene switches that missed the first refresh after their request: %d of %d (the display took a frame every %.1f ms between switches)\n",
+           missed, n, refresh
   }'
 
 # ---- CPU on the main menu at rest
