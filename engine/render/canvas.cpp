@@ -385,6 +385,12 @@ std::optional<Vec2> Canvas::emojiBitmapSize(std::string_view utf8) {
     return Vec2{static_cast<float>(glyph->levels.front().width), static_cast<float>(glyph->levels.front().height)};
 }
 
+std::optional<Vec2> Canvas::emojiSize(std::string_view utf8) {
+    const auto [width, height] = glyphs_->emojiSize(utf8);
+    if (width <= 0 || height <= 0) return std::nullopt;
+    return Vec2{static_cast<float>(width), static_cast<float>(height)};
+}
+
 void Canvas::drawText(std::string_view utf8, Vec2 anchorPx, const TextStyle& style) {
     if ((style.color.a <= 0 && style.outline.a <= 0) || !sane(anchorPx) || !sane(style.rotationDeg)) return;
     const TextImage* image = glyphs_->text(utf8, TextLayout::from(style));

@@ -51,6 +51,9 @@ public:
     bool hasEmoji(std::string_view utf8);
     /// The emoji's bitmap size in pixels, or nothing when it cannot be drawn.
     std::optional<Vec2> emojiBitmapSize(std::string_view utf8);
+    /// The size emojiBitmapSize() gives, without making the emoji (see GlyphCache::emojiSize);
+    /// answered at once even while prefetching.
+    std::optional<Vec2> emojiSize(std::string_view utf8);
     /// A text block placed by its alignment on `anchorPx`; '\n' breaks lines.
     void drawText(std::string_view utf8, Vec2 anchorPx, const TextStyle& style);
     /// The size `drawText` would cover (outline included, before rotation); 0 x 0 for empty text.

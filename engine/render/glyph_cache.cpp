@@ -401,6 +401,23 @@ std::pair<int, int> GlyphCache::textSize(std::string_view utf8, const TextLayout
     return size;
 }
 
+std::pair<int, int> GlyphCache::emojiSize(std::string_view utf8) {
+    const std::string key(utf8);
+    if (auto* slot = emojis_.find(key)) {
+        const EmojiGlyph* glyph = slot->value.get();
+        return glyph ? std::pair(glyph->levels.front().width, glyph->levels.front().height) : std::pair(0, 0);
+    }
+    if (auto it = emojiSizes_.find(key); it != emojiSizes_.end()) return it->second;
+    // The bitmap is the rendered line, as large as the font measures it.
+    std::pair<int, int> size{0, 0};
+    int width = 0, height = 0;
+    if (hasEmoji(utf8) && TTF_SizeUTF8(emojiFont_, key.c_str(), &width, &height) == 0 && width > 0 && height > 0)
+        size = {width, height};
+    if (emojiSizes_.size() >= kEmojiCapacity) emojiSizes_.clear();
+    emojiSizes_.emplace(key, size);
+    return size;
+}
+
 const TextImage* GlyphCache::text(std::string_view utf8, const TextLayout& layout) {
     if (utf8.empty() || !regularFont_) return nullptr;
     std::string key = textKey(utf8, layout);

@@ -77,6 +77,9 @@ public:
     /// outline or textures: layout measures at a scale nothing is drawn at. 0 x 0 when text()
     /// would give null for want of a font or of pixels. Answered at once even while prefetching.
     std::pair<int, int> textSize(std::string_view utf8, const TextLayout& layout);
+    /// The same for an emoji: the size of the bitmap emoji() makes (its largest level), without
+    /// making it. 0 x 0 when the font cannot draw it.
+    std::pair<int, int> emojiSize(std::string_view utf8);
 
     /// Between these two, a text or an emoji not in the cache is not made at once: it is noted
     /// (and answered with null), and endPrefetch() rasterises all of them side by side on
@@ -132,8 +135,7 @@ private:
     static Ahead& ahead();
     static size_t helpersFor(size_t jobs);
     /// Rasterises every job, costliest first: `helpers` threads take jobs beside the caller,
-    /// which renders its own with `ownRender`.
-    /// A job is not started once `stop` (when given) is set.
+    /// which renders its own with `ownRender`. No job is started once `stop` (when given) is set.
     static void rasteriseAll(std::vector<Raster*> jobs, const std::vector<WorkerFonts*>& helpers,
                              const std::function<void(Raster&)>& ownRender, const std::atomic<bool>* stop = nullptr);
     /// Rasterises what was noted on `threads` worker threads (their count capped by the jobs).
@@ -162,6 +164,7 @@ private:
     Lru<EmojiGlyph> emojis_;
     Lru<TextImage> texts_;
     std::unordered_map<std::string, std::pair<int, int>> textSizes_;   // by textKey, for textSize()
+    std::unordered_map<std::string, std::pair<int, int>> emojiSizes_;  // for emojiSize()
     bool prefetching_ = false;
     std::vector<std::unique_ptr<Raster>> pending_;      // noted while prefetching
     // Made ahead beside the game and kept until first asked for (keepAhead), by cache key.

@@ -139,7 +139,7 @@ bool Picture::isShape() const {
 
 Vec2 Picture::naturalAspect(Canvas& canvas) const {
     std::optional<Vec2> pixels;
-    if (kind == PictureKind::Emoji) pixels = canvas.emojiBitmapSize(emoji);
+    if (kind == PictureKind::Emoji) pixels = canvas.emojiSize(emoji);
     if (kind == PictureKind::Image) pixels = canvas.imagePixelSize(canvas.dataDir() + "/" + imagePath);
     if (!pixels || pixels->x <= 0 || pixels->y <= 0) return {1, 1};
     const float larger = std::max(pixels->x, pixels->y);

@@ -90,7 +90,8 @@ void Sprite::draw(Canvas& canvas, const CameraView& view) {
 
 void Sprite::prepare(Canvas& canvas, const CameraView& /*view*/) {
     // Every size of an emoji is made with it, and a picture file is loaded whole.
-    if (picture.kind == PictureKind::Emoji || picture.kind == PictureKind::Image) picture.naturalAspect(canvas);
+    if (picture.kind == PictureKind::Emoji) canvas.emojiBitmapSize(picture.emoji);
+    if (picture.kind == PictureKind::Image) picture.naturalAspect(canvas);
 }
 
 KH_COMPONENT(Sprite)

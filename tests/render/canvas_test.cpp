@@ -247,6 +247,13 @@ TEST_F(CanvasTest, TextSizeIsTheMeasuredSizeWithoutMakingTheBlock) {
         EXPECT_EQ(size, canvas->measureText(c.text, style)) << c.text;
         EXPECT_EQ(canvas->textSize(c.text, style), size) << c.text << ", asked again";
     }
+    // Emoji alike: a wide flag, a joined family, a keycap, a plain one; text the font lacks.
+    for (const char* e : {"🇺🇦", "👨‍👩‍👧", "7️⃣", "🔑", "A"}) {
+        const size_t glyphs = canvas->cachedEmojiCount();
+        const std::optional<Vec2> size = canvas->emojiSize(e);
+        EXPECT_EQ(canvas->cachedEmojiCount(), glyphs) << e << ": no emoji is made to measure it";
+        EXPECT_EQ(size, canvas->emojiBitmapSize(e)) << e;
+    }
 }
 
 TEST_F(CanvasTest, TextAlignmentPlacesTheBlockOnTheAnchor) {
