@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "engine/core/core.h"
@@ -86,13 +87,13 @@ public:
     }
 
     void resolveAll() {
-        for (auto& f : fixups_) {
-            file_ = f.file;
+        for (auto& f : fixups_) {   // each is taken apart: the list is cleared after
+            file_ = std::move(f.file);
             pathObject_ = nullptr;
-            objectPath_ = f.objectPath;
-            component_ = f.component;
-            field_ = f.field;
-            std::string path = f.path;
+            objectPath_ = std::move(f.objectPath);
+            component_ = std::move(f.component);
+            field_ = std::move(f.field);
+            std::string path = std::move(f.path);
             std::string cls;
             if (f.componentDone) {
                 size_t at = path.rfind('@');
@@ -354,7 +355,7 @@ private:
                     break;
                 }
         if (!c) c = o->addComponent(*type);
-        blocks_.push_back({c->handle(), file_, s.line, s.head});
+        blocks_.push_back({c->handle(), &*files_.insert(file_).first, s.line, s.head});
         component_ = s.head;
         // A field set twice in one block is a slip: say so. Blocks set a few fields each, so the
         // ones seen are looked through rather than kept in a map.
@@ -368,7 +369,7 @@ private:
                 continue;
             }
             seen.push_back(&f);
-            if (f.head == "enabled") {
+            if (std::string_view(f.head) == "enabled") {
                 bool on = true;
                 if (FieldCodec<bool>::read(f, on, *this)) c->setEnabled(on);
                 continue;
@@ -406,8 +407,8 @@ public:
             if (!c) continue;
             // Named only when something is wrong: a scene of a thousand components has no faults.
             auto where = [&] {
-                return b->file + ":" + std::to_string(b->line) + ": object \"" + c->object().path() +
-                       "\", component " + b->className;
+                return *b->file + ":" + std::to_string(b->line) + ": object \"" + c->object().path() +
+                       "\", component " + std::string(b->className);
             };
             for (auto& f : c->type().fields)
                 if (f.required && f.isSet && !f.isSet(*c))
@@ -421,10 +422,11 @@ public:
 private:
     struct Block {
         ComponentHandle component;
-        std::string file;
+        const std::string* file;     // in files_
         int line;
-        std::string className;
+        std::string_view className;  // the block's head, in the parsed scene the build reads
     };
+    std::set<std::string> files_;    // the files blocks were read from
     std::vector<Block> blocks_;
     std::vector<const SceneNode*> fieldsSeen_;   // buildComponent's, kept for its capacity
 
