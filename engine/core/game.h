@@ -192,8 +192,9 @@ private:
         uint64_t removals = 0;    // componentRemovals_ when gathered
         size_t scanned = 0;       // how much of components_ has been looked at
         std::vector<Component*> matches;
-        // By TypeInfo::index, whether that registered class is one of the scanned class: the
-        // answer of a cast, asked once a class (its typeid, in case two share a registration).
+        // By TypeInfo::index: whether components of that registered class are of the scanned
+        // class, found by one cast per class (its typeid is kept too, should two classes ever
+        // share a registration).
         std::vector<std::pair<const std::type_info*, bool>> byType;
     };
     template <class T>
