@@ -104,9 +104,13 @@ public:
     /// Ends the prefetch by rasterising what was noted on one thread beside the game, for this
     /// canvas to keep once done (see GlyphCache::rasteriseBesideTheGame).
     void rasteriseGlyphsBesideTheGame();
+    /// Whether the rasterising ahead has finished (GlyphCache::aheadDone).
     static bool glyphsAheadDone();
+    /// Keeps what was made beside the game for drawing to take (GlyphCache::keepAhead).
     void keepGlyphsAhead();
+    /// Drops what is being made or was kept (GlyphCache::dropAhead).
     void dropGlyphsAhead();
+    /// Texts and emoji kept whose textures are not made yet.
     size_t keptGlyphCount() const;
 
     /// Where picture files named relative to the data folder are found
